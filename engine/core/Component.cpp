@@ -1,0 +1,20 @@
+#include "engine/core/Component.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Engine& Component::engine() const { return object_->engine(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
+
+RoutineId Component::startRoutine(Routine routine) { return engine().routines().start(std::move(routine), object_); }
+
+void Component::stopRoutine(RoutineId id) { engine().routines().stop(id); }
+
+void Component::inspect(nlohmann::json& out) const { out = nlohmann::json::object(); }
+
+}  // namespace engine

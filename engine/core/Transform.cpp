@@ -1,0 +1,117 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+float wrapDegrees(float d) {
+  d = std::fmod(d, 360.0f);
+  if (d < 0) d += 360.0f;
+  // Round-off can leave a value a hair below 360 (or -0); both read as 0 like a fresh rotation.
+  if (d >= 359.9999f || d == 0.0f) d = 0.0f;
+  return d;
+}
+
+}  // namespace
+
+glm::quat Transform::fromEuler(const glm::vec3& deg) {
+  const glm::vec3 r = glm::radians(deg);
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 Transform::toEuler(const glm::quat& q) {
+  float yaw, pitch, roll;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(q), yaw, pitch, roll);
+  return {wrapDegrees(glm::degrees(pitch)), wrapDegrees(glm::degrees(yaw)), wrapDegrees(glm::degrees(roll))};
+}
+
+glm::vec3 Transform::localPosition() const {
+  if (auto* rt = owner_->rectTransform()) return rt->localPivotPosition();
+  return localPosition_;
+}
+
+void Transform::setLocalPosition(const glm::vec3& p) {
+  if (auto* rt = owner_->rectTransform()) {
+    rt->setLocalPivotPosition(p);
+    return;
+  }
+  localPosition_ = p;
+}
+
+glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation_); }
+void Transform::setLocalEulerAngles(const glm::vec3& d) { localRotation_ = fromEuler(d); }
+
+glm::mat4 Transform::localMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition());
+  m *= glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::localToWorld() const {
+  const glm::mat4 local = localMatrix();
+  if (Object* p = owner_->parent()) return p->transform().localToWorld() * local;
+  return local;
+}
+
+glm::vec3 Transform::position() const {
+  if (Object* p = owner_->parent()) return glm::vec3(p->transform().localToWorld() * glm::vec4(localPosition(), 1.0f));
+  return localPosition();
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+  if (Object* p = owner_->parent()) {
+    setLocalPosition(glm::vec3(p->transform().worldToLocal() * glm::vec4(world, 1.0f)));
+  } else {
+    setLocalPosition(world);
+  }
+}
+
+glm::quat Transform::rotation() const {
+  if (Object* p = owner_->parent()) return p->transform().rotation() * localRotation_;
+  return localRotation_;
+}
+
+void Transform::setRotation(const glm::quat& q) {
+  if (Object* p = owner_->parent()) {
+    setLocalRotation(glm::inverse(p->transform().rotation()) * q);
+  } else {
+    setLocalRotation(q);
+  }
+}
+
+glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
+void Transform::setEulerAngles(const glm::vec3& d) { setRotation(fromEuler(d)); }
+
+glm::vec3 Transform::lossyScale() const {
+  if (Object* p = owner_->parent()) return p->transform().lossyScale() * localScale_;
+  return localScale_;
+}
+
+void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+  const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  setPosition(point + q * (position() - point));
+  setRotation(q * rotation());
+}
+
+void Transform::rotate(const glm::vec3& axis, float degrees, bool local) {
+  const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  if (local) {
+    setLocalRotation(localRotation_ * q);
+  } else {
+    setRotation(q * rotation());
+  }
+}
+
+void Transform::translate(const glm::vec3& delta, bool local) {
+  setPosition(position() + (local ? rotation() * delta : delta));
+}
+
+}  // namespace engine

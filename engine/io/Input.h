@@ -1,0 +1,50 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct PointerEvent {
+  enum class Phase { Down, Move, Up } phase;
+  glm::vec2 screen;  // pixels from the bottom-left corner of the screen
+};
+
+// Pointer, keys and typed text. Backends (the window, or scripts in headless runs) queue events; the
+// engine moves them into the frame at its start, so a frame sees a stable set.
+// Keys are named in lower case: "a" .. "z", "0" .. "9", "space", "return", "escape", "backspace",
+// "delete", "left", "right", "up", "down", "tab", "home", "end".
+class Input {
+ public:
+  void queuePointer(PointerEvent e) { queuedPointer_.push_back(e); }
+  void queueKey(std::string key, bool down) { queuedKeys_.push_back({std::move(key), down}); }
+  void queueText(std::string utf8) { queuedText_.push_back(std::move(utf8)); }
+
+  // Called by the engine at the start of a frame.
+  void beginFrame();
+
+  bool keyWentDown(std::string_view key) const;
+  bool keyWentUp(std::string_view key) const;
+  bool keyHeld(std::string_view key) const;
+  const std::vector<std::string>& keysDownThisFrame() const { return wentDown_; }
+  const std::vector<PointerEvent>& pointerEvents() const { return framePointer_; }
+  const std::vector<std::string>& typedText() const { return frameText_; }
+  glm::vec2 pointerPosition() const { return pointer_; }
+  bool pointerHeld() const { return pointerHeld_; }
+
+ private:
+  struct KeyEvent {
+    std::string key;
+    bool down;
+  };
+  std::vector<PointerEvent> queuedPointer_, framePointer_;
+  std::vector<KeyEvent> queuedKeys_;
+  std::vector<std::string> queuedText_, frameText_;
+  std::vector<std::string> held_, wentDown_, wentUp_;
+  glm::vec2 pointer_{0.0f};
+  bool pointerHeld_ = false;
+};
+
+}  // namespace engine

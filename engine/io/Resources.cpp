@@ -1,0 +1,84 @@
+#include "engine/io/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+Resources::Resources(fs::path root) : root_(std::move(root)) {
+  std::error_code ec;
+  canonicalRoot_ = fs::weakly_canonical(fs::absolute(root_, ec), ec);
+  if (!fs::is_directory(root_)) Log::error("The asset folder {} does not exist", root_.string());
+}
+
+bool Resources::isSafeRelative(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.front() == '~') return false;
+  if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+  if (path.size() >= 2 && path[1] == ':') return false;  // a drive letter
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part == ".." || part == "." || part.empty()) return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+std::optional<fs::path> Resources::locate(std::string_view path, std::initializer_list<std::string_view> extensions) const {
+  if (!isSafeRelative(path)) {
+    Log::error("Refused the resource path '{}': it must stay inside the asset folder", path);
+    return std::nullopt;
+  }
+  for (std::string_view ext : extensions) {
+    fs::path file = root_ / fs::path(std::string(path) + std::string(ext));
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) continue;
+    // A link inside the folder must not lead out of it.
+    const fs::path real = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    auto [rootEnd, _] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), real.begin(), real.end());
+    if (rootEnd != canonicalRoot_.end()) {
+      Log::error("Refused the resource path '{}': it leads outside the asset folder", path);
+      return std::nullopt;
+    }
+    return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::text(std::string_view path) {
+  auto file = locate(path, {".txt"});
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Picture* Resources::picture(std::string_view path) {
+  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second.get();
+  auto file = locate(path, {".png", ".jpg"});
+  if (!file) return nullptr;
+  auto pic = std::make_unique<Picture>(std::string(path), *file);
+  Picture* raw = pic.get();
+  pictures_.emplace(std::string(path), std::move(pic));
+  return raw;
+}
+
+Picture* Resources::addPicture(std::string name, int width, int height, std::vector<uint8_t> rgba) {
+  if (auto it = pictures_.find(name); it != pictures_.end()) {
+    Log::error("A picture named '{}' exists already; the new one was not added", name);
+    return it->second.get();
+  }
+  auto pic = std::make_unique<Picture>(name, width, height, std::move(rgba));
+  Picture* raw = pic.get();
+  pictures_[std::move(name)] = std::move(pic);
+  return raw;
+}
+
+}  // namespace engine
