@@ -1,0 +1,53 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Engine;
+class Backend;
+
+// The automation protocol: one JSON object per line in, exactly one JSON line out for each, with
+// "ok": true, or "ok": false and an "error" that says what was wrong. The command is the key "do":
+//   frames {n}, wait {seconds}                      advance time (input commands advance one frame)
+//   state, find {path}, inspect {component}, prefs  look at the scene, an object, a controller, the save
+//   tap {path}, pointer {x, y, phase}, key {key}, type {path, text}
+//   clock {shiftSeconds}                            move the local wall clock
+//   log, sounds, triggers {path}                    what happened since the last such call
+//   screenshot {file}, quit
+// Object paths are names joined by "/" from a scene root; screen points are pixels from the bottom left.
+class Automation {
+ public:
+  using Command = std::function<nlohmann::json(const nlohmann::json& request)>;
+
+  Automation(Engine& engine, Backend& backend, float step);
+
+  // Handles one line and returns the one answer line (without the line break).
+  std::string handle(const std::string& line);
+  bool quitRequested() const { return quit_; }
+  // Adds a command of the game's own (ads, the store, ...). A handler throws
+  // std::invalid_argument or std::runtime_error with the message for an "ok": false answer.
+  void addCommand(std::string name, Command command);
+  // Runs n frames, presenting each in a window.
+  void runFrames(int n);
+
+  // The fields the state dump gives for one object.
+  static nlohmann::json describe(const class Object& o);
+
+ private:
+  nlohmann::json dispatch(const nlohmann::json& request);
+  nlohmann::json tap(const nlohmann::json& request);
+  nlohmann::json state();
+  Object& objectAt(const nlohmann::json& request);
+
+  Engine& engine_;
+  Backend& backend_;
+  float step_;
+  bool quit_ = false;
+  std::map<std::string, Command, std::less<>> extra_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+Mesh::SubMesh Mesh::subMesh(size_t i) const {
+  if (subMeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
+  return i < subMeshes.size() ? subMeshes[i] : SubMesh{};
+}
+
+void Mesh::flatten() {
+  std::vector<Vertex> flat;
+  flat.reserve(indices.size());
+  std::vector<uint32_t> order;
+  order.reserve(indices.size());
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    Vertex a = vertices[indices[t]], b = vertices[indices[t + 1]], c = vertices[indices[t + 2]];
+    const glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+    const float len = glm::length(n);
+    // A degenerate triangle keeps its corners' normals: it covers no pixel anyway.
+    if (len > 0.0f) a.normal = b.normal = c.normal = n / len;
+    for (const Vertex& v : {a, b, c}) {
+      order.push_back(static_cast<uint32_t>(flat.size()));
+      flat.push_back(v);
+    }
+  }
+  vertices.swap(flat);
+  indices.swap(order);
+  changed();
+}
+
+}  // namespace engine

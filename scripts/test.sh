@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# runs every test: unit and scenario tests, render tests (offscreen and under Xvfb) and the content check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup-deps.sh
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DATLAS_SANITIZE=ON >/dev/null
+cmake --build build-test
+ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+./build-test/app/atlasrace --check-content --quiet
+echo "All tests passed."
