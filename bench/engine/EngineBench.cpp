@@ -66,7 +66,10 @@ void PreferenceWrite(benchmark::State& state) {
   {
     engine::Prefs p(dir / "save.db");
     int i = 0;
-    for (auto _ : state) p.setInt("Placement" + std::to_string(i++ % 81), i);
+    for (auto _ : state) {
+      p.setInt("Placement" + std::to_string(i % 81), i);
+      ++i;
+    }
   }
   std::filesystem::remove_all(dir);
 }

@@ -1,9 +1,9 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -28,9 +28,20 @@ glm::quat Transform::fromEuler(const glm::vec3& deg) {
 }
 
 glm::vec3 Transform::toEuler(const glm::quat& q) {
-  float yaw, pitch, roll;
-  glm::extractEulerAngleYXZ(glm::mat4_cast(q), yaw, pitch, roll);
-  return {wrapDegrees(glm::degrees(pitch)), wrapDegrees(glm::degrees(yaw)), wrapDegrees(glm::degrees(roll))};
+  // R = Ry(y) * Rx(x) * Rz(z); m[c][r] is row r, column c.
+  const glm::mat3 m = glm::mat3_cast(q);
+  const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+  const float x = std::asin(sx);
+  float y, z;
+  if (std::fabs(sx) < 0.9999995f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Straight up or down: only the difference of yaw and roll is defined; keep the roll at 0.
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0.0f;
+  }
+  return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
 
 glm::vec3 Transform::localPosition() const {

@@ -14,6 +14,8 @@ glm::vec2 RectTransform::parentSize() const {
   return glm::vec2(0.0f);
 }
 
+glm::vec2 RectTransform::effectivePivot() const { return object().get<Canvas>() ? glm::vec2(0.0f) : pivot; }
+
 glm::vec2 RectTransform::size() const {
   if (const auto* c = object().get<Canvas>()) return c->size();
   return parentSize() * (anchorMax - anchorMin) + sizeDelta;
@@ -25,7 +27,7 @@ glm::vec3 RectTransform::localPivotPosition() const {
   const RectTransform* pr = p ? p->rectTransform() : nullptr;
   if (!pr) return {anchoredPosition, z_};
   const glm::vec2 ps = pr->size();
-  const glm::vec2 parentMin = -ps * pr->pivot;
+  const glm::vec2 parentMin = -ps * pr->effectivePivot();
   const glm::vec2 anchorPoint = parentMin + ps * (anchorMin + (anchorMax - anchorMin) * pivot);
   return {anchorPoint + anchoredPosition, z_};
 }

@@ -21,7 +21,10 @@ class RectTransform : public ComponentT<RectTransform> {
   // Current width and height.
   glm::vec2 size() const;
   // The rectangle in its own space (the pivot at the origin): lower-left corner and size.
-  glm::vec2 rectMin() const { return -size() * pivot; }
+  glm::vec2 rectMin() const { return -size() * effectivePivot(); }
+  // The pivot in use: a canvas's own rectangle always has its origin at the lower-left corner of the
+  // screen, whatever its pivot field says.
+  glm::vec2 effectivePivot() const;
   // Moves the lower-left / upper-right edge to `offset` from the lower-left / upper-right anchor,
   // keeping the other edge.
   glm::vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }

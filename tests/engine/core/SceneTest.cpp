@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "tests/support/TestWorld.h"
 
@@ -87,7 +88,9 @@ TEST(Scene, DestructionHappensAtTheEndOfTheFrameWithChildren) {
   engine::Object* a = w.engine.find("A");
   const auto alive = a->lifetime();
   a->destroy();
-  EXPECT_NE(w.engine.find("A/Child"), nullptr) << "still there until the end of the frame";
+  EXPECT_TRUE(a->destroyPending());
+  EXPECT_EQ(w.engine.find("A"), nullptr) << "an object on its way out is not found any more";
+  ASSERT_NE(a->find("Child"), nullptr) << "but it stays in memory until the end of the frame";
   j.lines.clear();
   w.frames(1);
   EXPECT_EQ(j.lines, (std::vector<std::string>{"a.update", "child.update", "child.destroyed", "a.destroyed"}));
@@ -166,8 +169,27 @@ TEST(Scene, CopiesOfTemplatesRemapTheirInnerReferences) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->target, copy.find("Inner")) << "a reference inside the template points at the copy";
   EXPECT_EQ(p->peer, w.engine.find("Outside")->get<Pointer>()) << "a reference outside stays";
-  EXPECT_EQ(p->createdCount, 1);
+  EXPECT_EQ(p->createdCount, 2) << "the copy keeps the template's values and runs its own created hook";
   EXPECT_FALSE(copy.activeSelf());
   EXPECT_EQ(copy.find("Inner")->transform().localPosition(), glm::vec3(1, 2, 3));
   EXPECT_EQ(copy.path(), "Outside/Template");
+}
+
+TEST(Event, HandlersGoWithTheirOwners) {
+  TestWorld w;
+  w.scene("S", [](engine::Scene& s) {
+    s.create("Race");
+    s.create("Menu");
+  });
+  engine::Event<int> closed;
+  int race = 0, menu = 0;
+  closed.add(*w.engine.find("Race"), [&](int v) { race += v; });
+  closed.add(*w.engine.find("Menu"), [&](int v) { menu += v; });
+  closed.raise(1);
+  w.engine.find("Race")->destroy();
+  w.frames(1);
+  closed.raise(2);
+  EXPECT_EQ(race, 1) << "a notification after the owner has gone does nothing";
+  EXPECT_EQ(menu, 3);
+  EXPECT_EQ(closed.size(), 1u);
 }

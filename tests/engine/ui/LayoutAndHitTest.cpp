@@ -114,13 +114,13 @@ TEST(EventSystem, TheTopmostTouchableWidgetTakesTheTap) {
   });
   w.frames(1);
   // Screen pixels are half the canvas units on this screen.
-  tapAt(w, {250, 250});
+  tapAt(w, {175, 175});  // only "Under" is here
   tapAt(w, {275, 275});  // where both overlap
   EXPECT_EQ(under, 1);
   EXPECT_EQ(over, 1);
 
   w.engine.find("Curtain")->setActive(true);
-  tapAt(w, {250, 250});
+  tapAt(w, {175, 175});
   EXPECT_EQ(under, 1) << "a covering curtain takes the tap";
 
   w.engine.find("Curtain")->setActive(false);
@@ -129,12 +129,12 @@ TEST(EventSystem, TheTopmostTouchableWidgetTakesTheTap) {
   EXPECT_EQ(under, 2) << "a widget that takes no touches lets them through";
 
   w.engine.find("Canvas/Under")->get<engine::Button>()->interactable = false;
-  tapAt(w, {250, 250});
+  tapAt(w, {175, 175});
   EXPECT_EQ(under, 2);
 
   // A release away from the pressed widget is no tap.
   w.engine.find("Canvas/Under")->get<engine::Button>()->interactable = true;
-  w.engine.input().queuePointer({engine::PointerEvent::Phase::Down, {250, 250}});
+  w.engine.input().queuePointer({engine::PointerEvent::Phase::Down, {175, 175}});
   w.engine.input().queuePointer({engine::PointerEvent::Phase::Up, {20, 20}});
   w.frames(1);
   EXPECT_EQ(under, 2);
