@@ -1,5 +1,7 @@
 #include "engine/io/Resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -51,13 +53,26 @@ std::optional<fs::path> Resources::locate(std::string_view path, std::initialize
   return std::nullopt;
 }
 
-std::optional<std::string> Resources::text(std::string_view path) {
-  auto file = locate(path, {".txt"});
+std::optional<std::string> Resources::read(std::string_view path, std::string_view extension) const {
+  auto file = locate(path, {extension});
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::optional<std::string> Resources::text(std::string_view path) { return read(path, ".txt"); }
+
+std::optional<nlohmann::json> Resources::json(std::string_view path) {
+  auto content = read(path, ".json");
+  if (!content) return std::nullopt;
+  try {
+    return nlohmann::json::parse(*content);
+  } catch (const nlohmann::json::parse_error& e) {
+    Log::error("The file {}.json is not valid JSON: {}", path, e.what());
+    return std::nullopt;
+  }
 }
 
 Picture* Resources::picture(std::string_view path) {
@@ -67,6 +82,16 @@ Picture* Resources::picture(std::string_view path) {
   auto pic = std::make_unique<Picture>(std::string(path), *file);
   Picture* raw = pic.get();
   pictures_.emplace(std::string(path), std::move(pic));
+  return raw;
+}
+
+AudioClip* Resources::audioClip(std::string_view path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second.get();
+  auto file = locate(path, {".ogg", ".wav"});
+  if (!file) return nullptr;
+  auto clip = std::make_unique<AudioClip>(std::string(path), *file);
+  AudioClip* raw = clip.get();
+  clips_.emplace(std::string(path), std::move(clip));
   return raw;
 }
 

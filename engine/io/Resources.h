@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/io/Picture.h"
 
 namespace engine {
@@ -25,10 +28,15 @@ class Resources {
 
   // The whole text of "<path>.txt", or nothing.
   std::optional<std::string> text(std::string_view path);
+  // The parsed "<path>.json", or nothing; a file that is not valid JSON is logged with the parser's
+  // message (line and column).
+  std::optional<nlohmann::json> json(std::string_view path);
   // The picture at "<path>.png" (or .jpg), or null. The same path always gives the same object.
   Picture* picture(std::string_view path);
   // A picture made in code, kept under a name of its own so that it too has one identity.
   Picture* addPicture(std::string name, int width, int height, std::vector<uint8_t> rgba);
+  // The sound at "<path>.ogg" (or .wav), or null. The same path always gives the same object.
+  AudioClip* audioClip(std::string_view path);
 
   // The file for `path` with the first extension that exists, or nothing (refused paths included).
   std::optional<std::filesystem::path> locate(std::string_view path, std::initializer_list<std::string_view> extensions) const;
@@ -36,9 +44,11 @@ class Resources {
   static bool isSafeRelative(std::string_view path);
 
  private:
+  std::optional<std::string> read(std::string_view path, std::string_view extension) const;
   std::filesystem::path root_;
   std::filesystem::path canonicalRoot_;
   std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
+  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
 };
 
 }  // namespace engine

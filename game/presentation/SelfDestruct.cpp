@@ -1,0 +1,9 @@
+#include "game/presentation/SelfDestruct.h"
+
+#include "engine/core/Object.h"
+
+namespace atlas {
+
+void SelfDestruct::Die() { object().destroy(); }
+
+}  // namespace atlas
