@@ -1,13 +1,12 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
-
-#include <glm/common.hpp>
 
 namespace engine {
 namespace {
@@ -67,8 +66,7 @@ AnimationTrack::AnimationTrack(std::string path, AnimProperty property, std::str
     : path_(std::move(path)), property_(property), valueName_(std::move(valueName)) {}
 
 AnimationTrack& AnimationTrack::key(float time, float value, Ease ease) {
-  const float v = property_ == AnimProperty::Scale ? value : 0.0f;
-  return key(Keyframe{time, glm::vec4(value, v, v, 0.0f), 1, ease});
+  return key(Keyframe{time, glm::vec4(value, 0.0f, 0.0f, 0.0f), 1, ease});
 }
 
 AnimationTrack& AnimationTrack::key(float time, std::initializer_list<float> values, Ease ease) {
@@ -76,11 +74,12 @@ AnimationTrack& AnimationTrack::key(float time, std::initializer_list<float> val
   int i = 0;
   for (float v : values)
     if (i < 4) k.value[i++] = v;
-  if (k.count == 1 && property_ == AnimProperty::Scale) k.value = glm::vec4(k.value.x, k.value.x, k.value.x, 0.0f);
   return key(k);
 }
 
-AnimationTrack& AnimationTrack::key(const Keyframe& k) {
+AnimationTrack& AnimationTrack::key(Keyframe k) {
+  // One value scales uniformly: spread it so that sampling needs no special case.
+  if (property_ == AnimProperty::Scale && k.count == 1) k.value = glm::vec4(k.value.x, k.value.x, k.value.x, 0.0f);
   keys_.push_back(k);
   return *this;
 }
@@ -106,8 +105,8 @@ std::string AnimationTrack::problem() const {
     if (i > 0 && k.time < keys_[i - 1].time)
       return fmt::format("keys[{}].t: keys must go in time order ({} comes after {})", i, k.time, keys_[i - 1].time);
     if (!acceptsValueCount(property_, k.count))
-      return fmt::format("keys[{}].v: a {} key takes {} values, not {}", i, propertyName(property_), expectedCounts(property_),
-                         k.count);
+      return fmt::format("keys[{}].v: a track of {} takes {} values per key, not {}", i, propertyName(property_),
+                         expectedCounts(property_), k.count);
     if (k.count != keys_.front().count)
       return fmt::format("keys[{}].v: every key of a track has as many values as the first ({}), not {}", i,
                          keys_.front().count, k.count);

@@ -34,7 +34,7 @@ bool acceptsValueCount(AnimProperty p, int count);
 struct Keyframe {
   float time = 0;
   glm::vec4 value{0.0f};
-  int count = 1;  // how many of value's components are given
+  int count = 1;             // how many of value's components are given
   Ease ease = Ease::Linear;  // of the segment from this key to the next
 };
 
@@ -48,7 +48,7 @@ class AnimationTrack {
   // scale for Scale tracks.
   AnimationTrack& key(float time, float value, Ease ease = Ease::Linear);
   AnimationTrack& key(float time, std::initializer_list<float> values, Ease ease = Ease::Linear);
-  AnimationTrack& key(const Keyframe& k);
+  AnimationTrack& key(Keyframe k);
 
   const std::string& path() const { return path_; }
   AnimProperty property() const { return property_; }

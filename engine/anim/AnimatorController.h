@@ -16,29 +16,6 @@ class Resources;
 enum class AnimParamType { Trigger, Bool, Int, Float };
 enum class AnimCompare { Equal, NotEqual, Greater, Less, GreaterOrEqual, LessOrEqual };
 
-// A condition of a transition on a bool, int or float parameter ("Rnd" == 2, "spd" > 1.5). Bools
-// compare as 0 and 1 and take Equal or NotEqual only.
-struct AnimCondition {
-  std::string parameter;
-  AnimCompare op = AnimCompare::Equal;
-  float value = 0;
-};
-
-struct AnimatorStateOptions {
-  bool loop = false;
-  float speed = 1;
-  // A float parameter the speed is multiplied by each frame (the world's "spd"); empty for none.
-  std::string speedParameter;
-};
-
-struct AnimatorTransitionOptions {
-  // A trigger parameter the transition waits for and consumes; empty for none.
-  std::string trigger;
-  std::vector<AnimCondition> conditions;
-  // The transition also waits until the clip has played this fraction of its length (1: its end).
-  std::optional<float> exitTime;
-};
-
 // The definition of an animation state machine, shared by every Animator that plays it and never
 // changed once built: parameters with their defaults, states that each play one clip, and transitions.
 // Made in code with a Builder or read from an animation file (fromJson, load).
@@ -89,6 +66,7 @@ class AnimatorController {
   struct State {
     std::string name;
     std::optional<AnimationClip> clip;
+    float clipLength = 0;  // seconds; 0 without a clip
     bool loop = false;
     float speed = 1;
     int speedParameter = -1;
@@ -134,12 +112,14 @@ class AnimatorController {
 //                .trigger("Go").trigger("Reset").floatParameter("spd", 1)
 //                .state("Idle")
 //                .state("Pop", pop)
-//                .state("Spin", spin, {.loop = true, .speedParameter = "spd"})
-//                .transition("Idle", "Pop", {.trigger = "Go"})
-//                .transition("Pop", "Idle", {.exitTime = 1})
-//                .transition("*", "Idle", {.trigger = "Reset"})
+//                .state("Spin", spin).loop().speed(1, "spd")
+//                .transition("Idle", "Pop").on("Go")
+//                .transition("Pop", "Idle").exitTime(1)
+//                .transition("*", "Idle").on("Reset")
+//                .transition("Idle", "Spin").when("spd", AnimCompare::Greater, 2)
 //                .build();
-// States and transitions go in the order given; the first state is the initial one unless set.
+// States and transitions go in the order given; the first state is the initial one unless set. loop and
+// speed shape the state added last; on, when and exitTime the transition added last.
 class AnimatorController::Builder {
  public:
   explicit Builder(std::string name = {});
@@ -149,11 +129,23 @@ class AnimatorController::Builder {
   Builder& intParameter(std::string name, int defaultValue = 0);
   Builder& floatParameter(std::string name, float defaultValue = 0);
 
-  Builder& state(std::string name, AnimatorStateOptions options = {});
-  Builder& state(std::string name, AnimationClip clip, AnimatorStateOptions options = {});
+  Builder& state(std::string name);
+  Builder& state(std::string name, AnimationClip clip);
+  // The clip starts over when it ends.
+  Builder& loop(bool on = true);
+  // The clip plays at `speed`, times the float `parameter` (the world's "spd") when one is named.
+  Builder& speed(float speed, std::string parameter = {});
   Builder& initial(std::string state);
+
   // From a state's name, or "*" for any state.
-  Builder& transition(std::string from, std::string to, AnimatorTransitionOptions options = {});
+  Builder& transition(std::string from, std::string to);
+  // Waits for this trigger and consumes it.
+  Builder& on(std::string trigger);
+  // Waits until the bool, int or float `parameter` compares so to `value` (bools as 0 and 1); every
+  // condition of a transition must hold.
+  Builder& when(std::string parameter, AnimCompare op, float value);
+  // Waits until the clip has played this fraction of its length (1: its end).
+  Builder& exitTime(float fraction = 1);
 
   // The controller, or null with what is wrong in `error`.
   std::shared_ptr<const AnimatorController> build(std::string& error) const;
@@ -164,19 +156,32 @@ class AnimatorController::Builder {
   struct StateDef {
     std::string name;
     std::optional<AnimationClip> clip;
-    AnimatorStateOptions options;
+    bool loop = false;
+    float speed = 1;
+    std::string speedParameter;
+  };
+  struct ConditionDef {
+    std::string parameter;
+    AnimCompare op;
+    float value;
   };
   struct TransitionDef {
     std::string from, to;
-    AnimatorTransitionOptions options;
+    std::string trigger;
+    std::vector<ConditionDef> conditions;
+    std::optional<float> exitTime;
   };
   Builder& parameter(std::string name, AnimParamType type, float defaultValue);
+  // The state or transition that a modifier shapes; a modifier before any is noted for build().
+  StateDef* lastState(const char* modifier);
+  TransitionDef* lastTransition(const char* modifier);
 
   std::string name_;
   std::vector<Parameter> parameters_;
   std::vector<StateDef> states_;
   std::vector<TransitionDef> transitions_;
   std::string initial_;
+  std::string misuse_;  // the first modifier called with nothing to shape
 };
 
 }  // namespace engine
