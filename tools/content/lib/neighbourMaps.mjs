@@ -1,0 +1,103 @@
+// The neighbour question's pictures: a map around the race country (gold, with its name) and one
+// neighbour (red, with a question mark), the question itself written across the top in the
+// table's language. The race shows a picture query without any text, so the picture has to ask.
+import path from 'node:path';
+import * as d3 from 'd3-geo';
+import { ASSETS_DIR, NOTO_BOLD } from './paths.mjs';
+import { neighbourFolder } from './columns.mjs';
+import { allShapes, landBase, mainLandmass, shapeOf } from './geo.mjs';
+import { genitive } from './turkish.mjs';
+import * as C from './palette.mjs';
+import { convert, inParallel, optimisePng, svgTextToPng, tempFile } from './raster.mjs';
+import { escapeXml, pathElement, svgDocument } from './svg.mjs';
+
+export const MAP_SIZE = [800, 600];
+const FRAME = { x0: 24, y0: 104, x1: 776, y1: 584, radius: 22 };
+const CAPTION = { x: 24, y: 10, w: 752, h: 86 };
+const FIT_PADDING = 36;
+const LABEL_SIZE = 24;
+
+export function caption(lang, home) {
+  if (lang === 'en') return `Which neighbour of ${home.article ? 'the ' : ''}${home.name.en} is highlighted?`;
+  return `${genitive(home.name.tr)} hangi komşusu işaretli?`;
+}
+
+function merged(a, b) {
+  return { type: 'Feature', properties: {}, geometry: { type: 'MultiPolygon', coordinates: [...a.geometry.coordinates, ...b.geometry.coordinates] } };
+}
+
+function reach(shape, centre) {
+  let far = 0;
+  for (const polygon of shape.geometry.coordinates) for (const p of polygon[0]) far = Math.max(far, d3.geoDistance(centre, p));
+  return far;
+}
+
+// Centre and radius of every shape, to draw only what can be in view.
+function indexShapes(shapes) {
+  return shapes.map((shape) => {
+    const centre = d3.geoCentroid(shape);
+    return { shape, centre, radius: reach(shape, centre) };
+  });
+}
+
+function clampLabel(x, y, text) {
+  const half = (0.6 * LABEL_SIZE * text.length) / 2;
+  return [Math.min(Math.max(x, FRAME.x0 + half + 8), FRAME.x1 - half - 8), Math.min(Math.max(y, FRAME.y0 + LABEL_SIZE + 6), FRAME.y1 - 10)];
+}
+
+export function neighbourMapSvg({ home, homeName, neighbourCca3, world, land }) {
+  const homeShape = shapeOf(home.cca3);
+  const neighbourShape = shapeOf(neighbourCca3);
+  const focus = merged(mainLandmass(homeShape), mainLandmass(neighbourShape));
+  const centre = d3.geoCentroid(focus);
+  const projection = d3
+    .geoAzimuthalEqualArea()
+    .rotate([-centre[0], -centre[1]])
+    .clipAngle(150)
+    .fitExtent([[FRAME.x0 + FIT_PADDING, FRAME.y0 + FIT_PADDING], [FRAME.x1 - FIT_PADDING, FRAME.y1 - FIT_PADDING]], focus)
+    .clipExtent([[FRAME.x0, FRAME.y0], [FRAME.x1, FRAME.y1]]);
+  const geoPath = d3.geoPath(projection);
+  const view = 2.2 * reach(focus, centre) + 0.1;
+  const nearby = world.filter((w) => d3.geoDistance(w.centre, centre) - w.radius < view && w.shape !== homeShape && w.shape !== neighbourShape);
+
+  const [lx, ly] = clampLabel(...geoPath.centroid(mainLandmass(homeShape)), homeName);
+  const [qx, qy] = geoPath.centroid(mainLandmass(neighbourShape));
+  const { x0, y0, x1, y1, radius } = FRAME;
+  const body = [
+    `<rect width="100%" height="100%" fill="#ffffff"/>`,
+    `<clipPath id="frame"><rect x="${x0}" y="${y0}" width="${x1 - x0}" height="${y1 - y0}" rx="${radius}"/></clipPath>`,
+    `<g clip-path="url(#frame)">`,
+    `<rect x="${x0}" y="${y0}" width="${x1 - x0}" height="${y1 - y0}" fill="${C.SEA_LIGHT}"/>`,
+    pathElement(geoPath(land), { fill: C.LAND_NEUTRAL }),
+    ...nearby.map((w) => pathElement(geoPath(w.shape), { fill: C.LAND_NEUTRAL, stroke: C.LAND_NEUTRAL_EDGE, 'stroke-width': 0.8, 'stroke-linejoin': 'round' })),
+    pathElement(geoPath(neighbourShape), { fill: C.HIGHLIGHT_FILL, stroke: C.HIGHLIGHT_EDGE, 'stroke-width': 2.5, 'stroke-linejoin': 'round' }),
+    pathElement(geoPath(homeShape), { fill: C.HOME_FILL, stroke: C.NAVY, 'stroke-width': 2, 'stroke-linejoin': 'round' }),
+    `<circle cx="${qx.toFixed(1)}" cy="${qy.toFixed(1)}" r="21" fill="#ffffff" stroke="${C.HIGHLIGHT_EDGE}" stroke-width="3"/>`,
+    `<text x="${qx.toFixed(1)}" y="${(qy + 10).toFixed(1)}" font-family="Noto Sans" font-weight="700" font-size="30" text-anchor="middle" fill="${C.HIGHLIGHT_EDGE}">?</text>`,
+    `<text x="${lx.toFixed(1)}" y="${ly.toFixed(1)}" font-family="Noto Sans" font-weight="700" font-size="${LABEL_SIZE}" text-anchor="middle" fill="${C.NAVY}" stroke="#ffffff" stroke-width="5" stroke-linejoin="round" paint-order="stroke">${escapeXml(homeName)}</text>`,
+    `</g>`,
+    `<rect x="${x0}" y="${y0}" width="${x1 - x0}" height="${y1 - y0}" rx="${radius}" fill="none" stroke="${C.NAVY}" stroke-width="3"/>`,
+  ];
+  return svgDocument(...MAP_SIZE, body.join('\n'));
+}
+
+// ImageMagick's caption picks the largest type size that fits the box, so long Turkish and
+// English questions both fill the band without overflowing it.
+async function addCaption(png, text, out) {
+  const { x, y, w, h } = CAPTION;
+  await convert([png, '(', '-size', `${w}x${h}`, '-background', 'none', '-fill', C.NAVY, '-font', NOTO_BOLD, '-gravity', 'center', `caption:${text}`, ')', '-gravity', 'NorthWest', '-geometry', `+${x}+${y}`, '-composite', out]);
+}
+
+export async function makeNeighbourMaps(facts) {
+  const world = indexShapes(allShapes());
+  const land = landBase();
+  const jobs = facts.flatMap((f) => ['en', 'tr'].map((lang) => ({ f, lang })));
+  await inParallel(jobs, async ({ f, lang }) => {
+    const svg = neighbourMapSvg({ home: f, homeName: f.name[lang], neighbourCca3: f.neighbour.cca3, world, land });
+    const map = await tempFile('.png');
+    await svgTextToPng(svg, map, ...MAP_SIZE);
+    const withCaption = await tempFile('.png');
+    await addCaption(map, caption(lang, f), withCaption);
+    await optimisePng(withCaption, path.join(ASSETS_DIR, neighbourFolder(lang), `${f.code.toLowerCase()}.png`), { opaque: true });
+  });
+}
