@@ -32,6 +32,22 @@ bool Resources::isSafeRelative(std::string_view path) {
   return true;
 }
 
+bool Resources::insideRoot(const fs::path& file) const {
+  // A link inside the folder must not lead out of it. Folders are resolved once each; only a file that
+  // is itself a link is resolved on every look-up.
+  std::error_code ec;
+  auto within = [&](const fs::path& p) {
+    const fs::path real = fs::weakly_canonical(fs::absolute(p, ec), ec);
+    auto [rootEnd, _] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), real.begin(), real.end());
+    return rootEnd == canonicalRoot_.end();
+  };
+  if (fs::is_symlink(file, ec)) return within(file);
+  const std::string folder = file.parent_path().string();
+  auto it = folderInside_.find(folder);
+  if (it == folderInside_.end()) it = folderInside_.emplace(folder, within(file.parent_path())).first;
+  return it->second;
+}
+
 std::optional<fs::path> Resources::locate(std::string_view path, std::initializer_list<std::string_view> extensions) const {
   if (!isSafeRelative(path)) {
     Log::error("Refused the resource path '{}': it must stay inside the asset folder", path);
@@ -41,10 +57,7 @@ std::optional<fs::path> Resources::locate(std::string_view path, std::initialize
     fs::path file = root_ / fs::path(std::string(path) + std::string(ext));
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
-    // A link inside the folder must not lead out of it.
-    const fs::path real = fs::weakly_canonical(fs::absolute(file, ec), ec);
-    auto [rootEnd, _] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), real.begin(), real.end());
-    if (rootEnd != canonicalRoot_.end()) {
+    if (!insideRoot(file)) {
       Log::error("Refused the resource path '{}': it leads outside the asset folder", path);
       return std::nullopt;
     }

@@ -46,7 +46,9 @@ class Resources {
  private:
   std::optional<std::string> read(std::string_view path, std::string_view extension) const;
   std::filesystem::path root_;
+  bool insideRoot(const std::filesystem::path& file) const;
   std::filesystem::path canonicalRoot_;
+  mutable std::map<std::string, bool, std::less<>> folderInside_;
   std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
 };

@@ -3,6 +3,8 @@
 #include "engine/app/Automation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "game/content/ContentCheck.h"
 
 namespace atlas {
 
@@ -17,9 +19,9 @@ bool launch(engine::Engine& engine, const LaunchOptions& options) {
 
 void addAutomationCommands(engine::Engine&, engine::Automation&) {}
 
-int checkContentCommand(const std::filesystem::path&, std::ostream& out) {
-  out << "content checks are not built yet\n";
-  return 1;
+int checkContentCommand(const std::filesystem::path& assetRoot, std::ostream& out) {
+  const engine::Settings settings(assetRoot / "settings.toml");
+  return checkContent(assetRoot, ContentRules::forGame(settings), out) == 0 ? 0 : 1;
 }
 
 }  // namespace atlas
