@@ -173,5 +173,5 @@ int main(int argc, char** argv) {
   engine::RunOptions run;
   run.script = o.script;
   run.fixedStep = 1.0f / static_cast<float>(o.fps);
-  return engine::run(engine, *backend, run, [&](engine::Automation& a) { atlas::addAutomationCommands(engine, a); });
+  return engine::run(engine, *backend, run);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Clock.h"
+#include "engine/core/CloneContext.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -131,24 +132,6 @@ class Engine {
   std::vector<Object*> destroyQueue_;
   bool componentsDirty_ = false;
   int building_ = 0;
-};
-
-// Maps the objects and components of a copied template to their copies.
-class CloneContext {
- public:
-  Object* map(Object* o) const;
-  template <class T>
-  T* map(T* c) const {
-    if (!c) return nullptr;
-    for (const auto& [from, to] : components_)
-      if (from == c) return static_cast<T*>(to);
-    return c;
-  }
-
- private:
-  friend class Engine;
-  std::vector<std::pair<const Object*, Object*>> objects_;
-  std::vector<std::pair<const Component*, Component*>> components_;
 };
 
 }  // namespace engine

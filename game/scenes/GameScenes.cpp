@@ -1,23 +1,51 @@
 #include "game/scenes/GameScenes.h"
 
-#include "engine/app/Automation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/render/RenderPipeline.h"
 #include "game/content/ContentCheck.h"
+#include "game/content/DataManager.h"
+#include "game/presentation/OutlineRenderer.h"
+#include "game/scenes/Scenes.h"
 
 namespace atlas {
 
 bool launch(engine::Engine& engine, const LaunchOptions& options) {
-  const std::string first = options.scene.empty() ? "Splash" : options.scene;
-  if (!engine.scenes().has(first)) {
-    engine::Log::error("There is no scene named '{}'", first);
+  engine::SceneManager& scenes = engine.scenes();
+  // Build index 1 is where the splash leads: the main menu stands there until the start screen exists.
+  scenes.add("Splash", 0, buildSplash);
+  scenes.add("MainMenu", 1, buildMainMenu);
+  scenes.add("GameScreen", 2, buildGameScreen);
+  if (!options.scene.empty() && !scenes.has(options.scene)) {
+    engine::Log::error("There is no scene named '{}' (the scenes are Splash, MainMenu and GameScreen)", options.scene);
     return false;
   }
-  return engine.scenes().loadNow(first);
-}
+  if (options.pro) {
+    engine.settings().setBool("race.pro", true);
+    engine.settings().setBool("menu.pro", true);
+  }
 
-void addAutomationCommands(engine::Engine&, engine::Automation&) {}
+  // Every 3D scene of the game is drawn with dark outlines.
+  auto outline = std::make_unique<OutlineRenderer>();
+  outline->passSettings = OutlineRenderer::PassSettings::fromSettings(engine.settings());
+  engine.pipeline().addFeature(std::move(outline));
+
+  // The splash always runs first: it sets up the managers every other scene relies on.
+  scenes.loadNow("Splash");
+  DataManager* data = DataManager::instance;
+  if (options.country) {
+    const int count = data ? static_cast<int>(data->countries.size()) : 0;
+    if (*options.country < 0 || *options.country >= count) {
+      engine::Log::error("There is no country with id {} (the content has {} countries, ids 0 to {})", *options.country,
+                         count, count - 1);
+      return false;
+    }
+    data->country = *options.country;
+  }
+  if (!options.scene.empty() && options.scene != "Splash") scenes.load(options.scene);
+  return true;
+}
 
 int checkContentCommand(const std::filesystem::path& assetRoot, std::ostream& out) {
   const engine::Settings settings(assetRoot / "settings.toml");

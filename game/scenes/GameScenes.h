@@ -6,7 +6,6 @@
 
 namespace engine {
 class Engine;
-class Automation;
 }  // namespace engine
 
 namespace atlas {
@@ -23,9 +22,6 @@ struct LaunchOptions {
 // Registers every scene of the game and loads the first one. False when the options cannot work (an
 // unknown scene, a country that does not exist), with a log line that says why.
 bool launch(engine::Engine& engine, const LaunchOptions& options);
-
-// The game's own automation commands (beside the engine's).
-void addAutomationCommands(engine::Engine& engine, engine::Automation& automation);
 
 // atlasrace --check-content: prints every problem of the content of both languages; 0 when there is none.
 int checkContentCommand(const std::filesystem::path& assetRoot, std::ostream& out);

@@ -1,0 +1,89 @@
+// The airport: the intro's runway where the rivals appear and everybody takes off, and where the
+// player lands beside the country's flag at the end.
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleEffect.h"
+#include "game/content/UiText.h"
+#include "game/race/GameManager.h"
+#include "game/scenes/GameScreenParts.h"
+#include "game/scenes/Motions.h"
+#include "game/scenes/RaceModels.h"
+#include "game/scenes/SceneKit.h"
+
+namespace atlas {
+
+void buildAirport(RaceBuild& b) {
+  engine::Settings& s = b.engine.settings();
+  engine::Resources& res = b.engine.resources();
+  engine::Object& airport = b.scene.create("Airport");
+  airport.transform().setLocalPosition(s.getVec3("race.airport.position", {300.0f, 0.0f, 0.0f}));
+  racemodels::runway(airport, "Runway");
+
+  // Each rival appears on its stand with a puff, then takes off in turn.
+  for (int k = 0; k < 8; ++k) {
+    engine::Object& stand = airport.createChild("Stand" + std::to_string(k));
+    const float side = k % 2 == 0 ? -4.0f : 4.0f;
+    stand.transform().setLocalPosition({side, 0.75f, 6.0f + 6.0f * static_cast<float>(k / 2)});
+    engine::Object& plane = stand.createChild("Plane");
+    b.gm.comps.takeoffPlanes.push_back(&plane.add<engine::Animator>(motions::takeoff(false)));
+    racemodels::plane(plane, "Model", res);
+    plane.setActive(false);
+    engine::Object& puff = stand.createChild("Puff");
+    auto& burst = puff.add<engine::ParticleEffect>();
+    burst.playOnStart = true;
+    burst.burst = 24;
+    burst.rate = 0.0f;
+    burst.duration = 0.1f;
+    burst.lifetime = 0.7f;
+    burst.speed = 2.5f;
+    burst.spread = 80.0f;
+    burst.gravity = {0.0f, 0.5f, 0.0f};
+    burst.startSize = 0.7f;
+    burst.endSize = 0.1f;
+    puff.setActive(false);
+  }
+
+  engine::Object& own = airport.createChild("PlayerTakeoff");
+  own.transform().setLocalPosition({0.0f, 0.75f, 0.0f});
+  own.add<engine::Animator>(motions::takeoff(true));
+  racemodels::plane(own, "Model", res);
+  b.gm.comps.playerTakeoffPlane = &own;
+
+  engine::Material* flagMaterial = nullptr;
+  engine::Object& flag = racemodels::flagPole(airport, "Flag", res, flagMaterial);
+  flag.transform().setLocalPosition({5.0f, 0.0f, 27.0f});
+  flag.setActive(false);
+  b.gm.comps.flag = &flag;
+  b.gm.comps.flagMat = flagMaterial;
+
+  engine::Object& cam = b.scene.create("AirportCamera");
+  cam.transform().setLocalPosition(airport.transform().localPosition() +
+                                   s.getVec3("race.camera.airportOffset", {13.0f, 7.0f, -8.0f}));
+  cam.transform().setLocalEulerAngles(s.getVec3("race.camera.airportAngles", {18.0f, -32.0f, 0.0f}));
+  auto& camera = cam.add<engine::Camera>();
+  camera.fieldOfView = 55.0f;
+  camera.backgroundColor = kit::colors::sky;
+  b.gm.comps.landCam = &cam;
+
+  engine::Object& sun = b.scene.create("AirportLight");
+  sun.transform().setLocalEulerAngles({45.0f, -60.0f, 0.0f});
+  sun.add<engine::Light>();
+  b.gm.comps.landLight = &sun;
+
+  // While the rivals gather.
+  engine::Object& intro = kit::canvas(b.scene, "IntroCanvas", 1);
+  auto& bar = kit::image(intro, "WaitingBar", kit::anchors::bottom, {0, 140}, {900, 150}, kit::colors::panel, 75);
+  bar.shadowOffset = {0, -8};
+  bar.shadowOpacity = 0.25f;
+  bar.raycastTarget = false;
+  kit::localized(bar.object(), "Text", kit::anchors::stretch, {0, 0}, {-60, -20}, UiText::raceWaitingForRivals,
+                 {.size = 60, .bold = true, .minSize = 36});
+  b.gm.comps.waitingBar = &bar.object();
+}
+
+}  // namespace atlas

@@ -1,0 +1,44 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Material;
+class Mesh;
+class MeshRenderer;
+class Object;
+class Resources;
+}  // namespace engine
+
+// The race scene's models, placed on objects: each function makes a child of `parent` that draws one
+// model from the game's art library, with materials of its own where the race changes them per object.
+namespace atlas::racemodels {
+
+// A flying plane: the child "Model" draws the body (sub-mesh 1 painted from the livery sheet, with a
+// material of its own) and spins its propeller.
+engine::Object& plane(engine::Object& parent, const std::string& name, engine::Resources& resources);
+// A building (variant 0..2), a tree (0..2) or a cloud (0..1), standing out of its parent's +z axis, the
+// way the turning world carries them.
+engine::Object& building(engine::Object& parent, const std::string& name, int variant);
+engine::Object& tree(engine::Object& parent, const std::string& name, int variant);
+engine::Object& cloud(engine::Object& parent, const std::string& name, int variant);
+// The long turning cylinder of land under the planes (axis along x, radius `radius`).
+engine::Object& ground(engine::Object& parent, const std::string& name, float radius, float length);
+// The runway with its markings and a small tower, along +z from the origin.
+engine::Object& runway(engine::Object& parent, const std::string& name);
+// A pole with the flag quad textured from the 9 x 9 flag sheet; the flag's material is returned too.
+engine::Object& flagPole(engine::Object& parent, const std::string& name, engine::Resources& resources,
+                         engine::Material*& flagMaterial);
+// The three podium steps and the fourth spot.
+engine::Object& podium(engine::Object& parent, const std::string& name);
+// The trophy cup for first (place 1) or second place.
+engine::Object& trophy(engine::Object& parent, const std::string& name, int place);
+// Character `index` (0..5): its figure, clothing from the outfit sheet with a material of its own.
+engine::Object& figure(engine::Object& parent, const std::string& name, int index, engine::Resources& resources,
+                       engine::MeshRenderer*& body);
+
+
+}  // namespace atlas::racemodels

@@ -1,0 +1,98 @@
+// The podium after the landing: four slots with the figures of the six characters, the trophies for
+// first and second place, the names under the figures.
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/content/UiText.h"
+#include "game/presentation/ScreenFollower.h"
+#include "game/race/GameManager.h"
+#include "game/scenes/GameScreenParts.h"
+#include "game/scenes/Motions.h"
+#include "game/scenes/RaceModels.h"
+#include "game/scenes/SceneKit.h"
+
+namespace atlas {
+
+void buildPodium(RaceBuild& b) {
+  engine::Settings& s = b.engine.settings();
+  engine::Resources& res = b.engine.resources();
+  engine::Object& stage = b.scene.create("Podium");
+  stage.transform().setLocalPosition(s.getVec3("race.podium.position", {-300.0f, 0.0f, 0.0f}));
+  racemodels::podium(stage, "Steps");
+
+  engine::Object& cam = b.scene.create("PodiumCamera");
+  cam.transform().setLocalPosition(stage.transform().localPosition() + glm::vec3(1.2f, 3.4f, -10.0f));
+  cam.transform().setLocalEulerAngles({9.0f, 0.0f, 0.0f});
+  auto& camera = cam.add<engine::Camera>();
+  camera.fieldOfView = 50.0f;
+  camera.backgroundColor = kit::colors::sky;
+  cam.setActive(false);
+  b.gm.comps.podiumCam = &cam;
+
+  engine::Object& sun = b.scene.create("PodiumLight");
+  sun.transform().setLocalEulerAngles({40.0f, -25.0f, 0.0f});
+  sun.add<engine::Light>();
+  sun.setActive(false);
+  b.gm.comps.podiumLight = &sun;
+
+  engine::Object& ui = kit::canvas(b.scene, "PodiumCanvas", 2, {1620.0f, 2880.0f});
+  b.gm.podium.ui = &ui;
+
+  // Slot j stands for place j + 1: on the gold, silver and bronze steps, then beside them.
+  const glm::vec3 spots[4] = {{0.0f, 1.5f, 0.0f}, {-2.3f, 1.0f, 0.0f}, {2.3f, 0.6f, 0.0f}, {4.9f, 0.15f, 0.0f}};
+  std::vector<Character>* slots[4] = {&b.gm.podium.firstChars, &b.gm.podium.secondChars, &b.gm.podium.thirdChars,
+                                      &b.gm.podium.fourthChars};
+  for (int j = 0; j < 4; ++j) {
+    engine::Object& slot = stage.createChild("Slot" + std::to_string(j));
+    slot.transform().setLocalPosition(spots[j]);
+    engine::Object& figures = slot.createChild("Figures");
+    b.gm.podium.chars.push_back(&figures.add<engine::Animator>(motions::podiumFigure()));
+    for (int k = 0; k < 6; ++k) {
+      engine::MeshRenderer* body = nullptr;
+      engine::Object& look = racemodels::figure(figures, "Character" + std::to_string(k), k, res, body);
+      look.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+      look.setActive(false);
+      slots[j]->push_back(Character{std::to_string(UiText::charAda + k), {&look}, nullptr});
+      b.gm.podium.charMeshes.push_back(body);
+    }
+    auto& name = kit::rect(ui, "Name" + std::to_string(j), kit::anchors::bottomLeft, {0, 0}, {420, 100});
+    auto& tag = kit::image(name.object(), "Tag", kit::anchors::stretch, {0, 0}, {0, 0}, kit::colors::panel, 50);
+    tag.raycastTarget = false;
+    b.gm.podium.names.push_back(&kit::label(tag.object(), "Text", kit::anchors::stretch, {0, 0}, {-30, -10}, "",
+                                            {.size = 52, .bold = true, .minSize = 30}));
+    auto& follow = name.object().add<ScreenFollower>();
+    follow.target = &slot;
+    follow.camera = &camera;
+    follow.worldOffset = {0.0f, -0.45f, -1.2f};
+    follow.visual = &tag.object();
+  }
+
+  // The trophies pop up in front of the podium for first and second place.
+  auto& glow = kit::rect(ui, "TrophyGlow", kit::anchors::center, {0, 250}, {1100, 1100});
+  auto& shine = kit::image(glow.object(), "Glow", kit::anchors::stretch, {0, 0}, {0, 0}, {1.0f, 0.9f, 0.5f, 0.55f}, 550);
+  shine.raycastTarget = false;
+  shine.object().setActive(false);
+  b.gm.trophy.trophyBg = &glow.object().add<engine::Animator>(motions::pop("Glow", "In", "Out"));
+  const int texts[2] = {UiText::trophyFirst, UiText::trophySecond};
+  for (int p = 1; p <= 2; ++p) {
+    engine::Object& holder = stage.createChild("Trophy" + std::to_string(p));
+    holder.transform().setLocalPosition({0.2f, 0.0f, -3.0f});
+    engine::Object& cup = racemodels::trophy(holder, "Cup", p);
+    cup.transform().setLocalScale(glm::vec3(1.3f));
+    holder.add<engine::Animator>(motions::pop("Cup", "In", "Out"));
+    holder.setActive(false);
+    b.gm.trophy.trophies.push_back(&holder);
+    auto& text = kit::localized(ui, "Place" + std::to_string(p), kit::anchors::top, {0, -260}, {1300, 220},
+                                texts[p - 1], {.size = 130, .color = kit::colors::trophy, .bold = true, .outline = 10});
+    text.object().setActive(false);
+    b.gm.trophy.placementTexts.push_back(&text.object());
+  }
+}
+
+}  // namespace atlas
