@@ -1,0 +1,86 @@
+// The end of a race: the saved placement, the podium and what the menu is told.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Text.h"
+#include "game/content/DataManager.h"
+#include "game/progress/PlayerData.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/race/RaceFixture.h"
+
+using racetest::RaceFixture;
+
+TEST(RaceFinish, ThePodiumListsTheThreeBestRivalsAndThePlayerInOrder) {
+  struct Case {
+    int place;
+    std::vector<std::string> names;  // "you" for the player, else the rival's index
+    std::vector<int> sounds;
+  };
+  const Case cases[] = {{1, {"you", "0", "1", "2"}, {1, 3}},
+                        {3, {"0", "1", "you", "2"}, {0}},
+                        {7, {"0", "1", "2", "you"}, {2}}};
+  for (const Case& c : cases) {
+    RaceFixture f;
+    ASSERT_TRUE(f.untilLive());
+    auto& gm = f.gm();
+    atlas::PlayerData::instance->SetCharacter(2, "Deniz");
+    gm.currentPlacement = c.place;
+    f.playedSounds();
+    gm.SetPodiumChars();
+    for (size_t j = 0; j < 4; ++j) {
+      const std::string want = c.names[j] == "you" ? "Deniz" : gm.botNames[std::stoul(c.names[j])];
+      EXPECT_EQ(gm.podium.names[j]->text, want) << "place " << c.place << " slot " << j;
+      const auto& looks = j == 0 ? gm.podium.firstChars : j == 1 ? gm.podium.secondChars
+                                                        : j == 2 ? gm.podium.thirdChars
+                                                                 : gm.podium.fourthChars;
+      int shown = -1;
+      for (size_t k = 0; k < looks.size(); ++k)
+        if (looks[k].objects[0]->activeSelf()) shown = static_cast<int>(k);
+      if (c.names[j] == "you") {
+        EXPECT_EQ(shown, 2) << "the player's figure";
+      } else {
+        EXPECT_NE(shown, 2) << "a rival never wears the player's character";
+      }
+    }
+    EXPECT_EQ(f.playedSounds(), c.sounds) << "place " << c.place;
+    EXPECT_EQ(gm.podium.chars[0]->drainFiredTriggers(), std::vector<std::string>{"Win"});
+    EXPECT_EQ(gm.podium.chars[3]->drainFiredTriggers(), std::vector<std::string>{"Lose"});
+  }
+}
+
+TEST(RaceFinish, TheResultLandsOnItsCountryAfterALanguageSwitch) {
+  RaceFixture f(10);
+  ASSERT_TRUE(f.untilLive());
+  auto* data = atlas::DataManager::instance;
+  // The player switched to Turkish after the placement list was built in English.
+  data->lang = atlas::LocalLanguage::TR;
+  data->ReadFile();
+  auto& gm = f.gm();
+  gm.currentPlacement = 3;
+  gm.Land();
+  EXPECT_EQ(atlas::PlayerData::instance->save.placements[10], 3);
+  EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Placement10"], 3);
+  // Country 10 shows flag column 1, row 1 of the sheet.
+  const glm::vec2 offset = gm.comps.flagMat->mainTextureOffset();
+  EXPECT_FLOAT_EQ(offset.x, 1.0f / 9.0f - 0.33333334f);
+  EXPECT_FLOAT_EQ(offset.y, 0.11111111f - 1.0f / 9.0f);
+  EXPECT_FALSE(data->returning) << "the menu is told only at the very end";
+  ASSERT_TRUE(f.untilMenu());
+  EXPECT_TRUE(data->returning);
+  EXPECT_EQ(data->placement, 3);
+}
+
+TEST(RaceFinish, ARaceWithTooFewColumnsDoesNotStart) {
+  engine::Log::drain();
+  testsupport::TempDir dir;
+  testsupport::TestWorld w(testsupport::sourceDir() / "assets", dir / "save.db");
+  atlas::LaunchOptions launch;
+  launch.scene = "GameScreen";
+  atlas::launch(w.engine, launch);
+  atlas::DataManager::instance->queryNames.resize(4);
+  w.frames(2);
+  EXPECT_TRUE(engine::Log::contains("The race cannot start: the race needs at least 5 question columns"));
+  EXPECT_EQ(w.engine.scenes().active()->name(), "MainMenu");
+}

@@ -1,0 +1,51 @@
+#include "tests/game/race/RaceFixture.h"
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
+#include "game/scenes/GameScenes.h"
+
+namespace racetest {
+
+RaceFixture::RaceFixture(int country, uint64_t seed, bool pro) {
+  engine::Log::setEchoLevel(engine::LogLevel::Error);
+  world_ = std::make_unique<testsupport::TestWorld>(testsupport::sourceDir() / "assets", dir_ / "save.db", seed);
+  atlas::LaunchOptions launch;
+  launch.scene = "GameScreen";
+  launch.country = country;
+  launch.pro = pro;
+  atlas::launch(world_->engine, launch);
+  automation_ = std::make_unique<engine::Automation>(world_->engine, backend_, testsupport::TestWorld::kStep);
+  world_->frames(2);
+  world_->engine.audio().drainCalls();
+}
+
+bool RaceFixture::untilLive(float limitSeconds) {
+  for (float t = 0; t < limitSeconds; t += testsupport::TestWorld::kStep) {
+    if (!racing()) return false;
+    if (!gm().timer.paused) return true;
+    world_->frames(1);
+  }
+  return false;
+}
+
+nlohmann::json RaceFixture::tapAnswer(int i) { return ask({{"do", "tap"}, {"path", answerPath(i)}}); }
+
+bool RaceFixture::untilMenu(float limitSeconds) {
+  for (float t = 0; t < limitSeconds; t += 0.25f) {
+    if (world_->engine.scenes().active()->name() == "MainMenu") return true;
+    world_->seconds(0.25f);
+  }
+  return false;
+}
+
+std::vector<int> RaceFixture::playedSounds(const std::string& op) {
+  std::vector<int> ids;
+  for (const auto& c : world_->engine.audio().drainCalls()) {
+    const auto at = c.source.rfind("Sound");
+    if (c.op != op || at == std::string::npos) continue;
+    ids.push_back(std::stoi(c.source.substr(at + 5)));
+  }
+  return ids;
+}
+
+}  // namespace racetest

@@ -1,0 +1,104 @@
+// Whole races flown through the automation protocol, the way a script or a player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "engine/io/Prefs.h"
+#include "game/content/DataManager.h"
+#include "game/progress/PlayerData.h"
+#include "tests/game/race/RaceFixture.h"
+
+using racetest::RaceFixture;
+using nlohmann::json;
+
+namespace {
+
+enum class Play { Right, Wrong, SecondTryThenRight, TimeOut };
+
+struct Flown {
+  std::vector<int> columns;
+  int placement = 0;
+  std::vector<int> sounds;
+};
+
+// Flies a whole race for country 4, each question by `policy(question number)`, through the protocol.
+Flown fly(RaceFixture& f, const std::function<Play(int)>& policy) {
+  Flown out;
+  for (int q = 0; f.untilLive(); ++q) {
+    json gm = f.ask({{"do", "inspect"}, {"component", "GameManager"}})["fields"];
+    out.columns.push_back(gm["currentQuestion"]);
+    const int right = gm["comps"]["currentQuestion"]["questionValues"]["correctAnswer"];
+    const int count = static_cast<int>(gm["comps"]["currentQuestion"]["questionValues"]["answers"].size());
+    const int wrong = (right + 1) % count;
+    switch (policy(q)) {
+      case Play::Right: EXPECT_EQ(f.tapAnswer(right)["ok"], true); break;
+      case Play::Wrong: EXPECT_EQ(f.tapAnswer(wrong)["ok"], true); break;
+      case Play::SecondTryThenRight:
+        EXPECT_EQ(f.ask({{"do", "tap"}, {"path", "Canvas/Jokers/Joker0"}})["ok"], true);
+        EXPECT_EQ(f.tapAnswer(wrong)["ok"], true);
+        EXPECT_TRUE(f.untilLive(5.0f)) << "a second try gives the question back";
+        EXPECT_EQ(f.tapAnswer(right)["ok"], true);
+        break;
+      case Play::TimeOut: f.seconds(f.gm().timer.currentTime + 0.1f); break;
+    }
+    f.frames(1);
+  }
+  EXPECT_TRUE(f.untilMenu());
+  out.placement = atlas::DataManager::instance->placement;
+  out.sounds = f.playedSounds();
+  return out;
+}
+
+bool played(const std::vector<int>& sounds, int id) { return std::find(sounds.begin(), sounds.end(), id) != sounds.end(); }
+
+}  // namespace
+
+TEST(RaceScenario, AllRightWinsTheCountry) {
+  RaceFixture f;
+  const Flown r = fly(f, [](int) { return Play::Right; });
+  ASSERT_EQ(r.columns.size(), 10u);
+  const std::set<int> firstFive(r.columns.begin(), r.columns.begin() + 5);
+  const std::set<int> rest(r.columns.begin() + 5, r.columns.end());
+  EXPECT_EQ(firstFive, (std::set<int>{0, 1, 2, 3, 4})) << "the first five questions are columns 0 to 4";
+  EXPECT_EQ(rest, (std::set<int>{5, 6, 7, 8, 9})) << "no column twice";
+  EXPECT_EQ(r.placement, 1);
+  EXPECT_TRUE(atlas::DataManager::instance->returning);
+  EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Placement4"], 1);
+  EXPECT_TRUE(played(r.sounds, 1) && played(r.sounds, 3)) << "the first-place fanfare and the cheer";
+  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 18), 10) << "ten right answers";
+}
+
+TEST(RaceScenario, AllWrongFinishesNinth) {
+  RaceFixture f;
+  const Flown r = fly(f, [](int) { return Play::Wrong; });
+  EXPECT_EQ(r.columns.size(), 10u);
+  EXPECT_EQ(r.placement, 9);
+  EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Placement4"], 9);
+  EXPECT_TRUE(played(r.sounds, 2)) << "the consoling phrase of a low place";
+  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 22), 10);
+  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 16), 10) << "each miss reveals the right answer";
+}
+
+TEST(RaceScenario, ASecondTryThenTheRightAnswerCountsAsRight) {
+  RaceFixture f;
+  const int before = atlas::PlayerData::instance->JokerCounts()[0];
+  ASSERT_GE(before, 1);
+  // One second try on the first question, right answers to the first five: five right of ten is fourth.
+  const Flown r = fly(f, [](int q) { return q == 0 ? Play::SecondTryThenRight : q < 5 ? Play::Right : Play::Wrong; });
+  EXPECT_EQ(r.placement, 4);
+  EXPECT_EQ(atlas::PlayerData::instance->JokerCounts()[0], before - 1);
+  EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["twice"], before - 1);
+  EXPECT_TRUE(played(r.sounds, 37));
+  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 16), 5) << "the missed first try reveals nothing";
+}
+
+TEST(RaceScenario, TimeOutsLeaveThePlayerWhereTheyAre) {
+  RaceFixture f;
+  const Flown r = fly(f, [](int q) { return q < 3 ? Play::Right : Play::TimeOut; });
+  EXPECT_EQ(r.placement, 5) << "three right answers";
+  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 20), 7) << "seven times the time ran out";
+  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 39), 7);
+  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 16), 0) << "a time-out reveals no answer";
+}
