@@ -94,6 +94,48 @@ void Automation::runFrames(int n) {
   }
 }
 
+bool Automation::runFramesUntil(int n, const json& until) {
+  if (!until.is_object()) throw BadRequest("\"until\" must be an object with a \"path\"");
+  const std::string path = stringField(until, "path");
+  const char* keys[] = {"active", "interactable", "text"};
+  const char* key = nullptr;
+  for (const char* k : keys)
+    if (until.contains(k)) key = k;
+  if (!key) throw BadRequest("\"until\" needs \"active\", \"interactable\" or \"text\"");
+  const json& want = until[key];
+  Object* target = nullptr;
+  std::weak_ptr<void> alive;
+  bool seen = false, gone = false;
+  auto holds = [&] {
+    if (!target || alive.expired()) {
+      target = engine_.find(path);
+      alive = target ? target->lifetime() : std::weak_ptr<void>();
+      gone = seen && !target;  // it was there and its scene has ended
+      seen = seen || target;
+      if (!target) return false;
+    }
+    const std::string_view k = key;
+    if (k == "active") return want.is_boolean() && target->activeInHierarchy() == want.get<bool>();
+    if (k == "interactable") {
+      if (!want.is_boolean()) return false;
+      if (const auto* b = target->get<Button>()) return b->interactable == want.get<bool>();
+      if (const auto* f = target->get<InputField>()) return f->interactable == want.get<bool>();
+      return false;
+    }
+    if (!want.is_string()) return false;
+    if (const auto* f = target->get<InputField>()) return f->text() == want.get_ref<const std::string&>();
+    if (const auto* t = target->get<Text>()) return t->text == want.get_ref<const std::string&>();
+    return false;
+  };
+  seen = engine_.find(path) != nullptr;
+  for (int i = 0; i < n && !quit_; ++i) {
+    runFrames(1);
+    if (holds()) return true;
+    if (gone) return false;
+  }
+  return false;
+}
+
 Object& Automation::objectAt(const json& r) {
   const std::string path = stringField(r, "path");
   Object* o = engine_.find(path);
@@ -140,13 +182,22 @@ json Automation::dispatch(const json& r) {
   if (what == "frames") {
     const double n = numberField(r, "n");
     if (n < 0 || n != std::floor(n)) throw BadRequest("\"n\" must be a whole number of frames, 0 or more");
+    if (r.contains("until")) {
+      const bool met = runFramesUntil(static_cast<int>(n), r["until"]);
+      return {{"ok", true}, {"time", engine_.time().time()}, {"met", met}};
+    }
     runFrames(static_cast<int>(n));
     return {{"ok", true}, {"time", engine_.time().time()}};
   }
   if (what == "wait") {
     const double s = numberField(r, "seconds");
     if (s < 0) throw BadRequest("\"seconds\" must not be negative");
-    runFrames(static_cast<int>(std::ceil(s / step_ - 1e-6)));
+    const int n = static_cast<int>(std::ceil(s / step_ - 1e-6));
+    if (r.contains("until")) {
+      const bool met = runFramesUntil(n, r["until"]);
+      return {{"ok", true}, {"time", engine_.time().time()}, {"met", met}};
+    }
+    runFrames(n);
     return {{"ok", true}, {"time", engine_.time().time()}};
   }
   if (what == "state") return state();

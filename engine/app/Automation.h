@@ -12,7 +12,10 @@ class Backend;
 
 // The automation protocol: one JSON object per line in, exactly one JSON line out for each, with
 // "ok": true, or "ok": false and an "error" that says what was wrong. The command is the key "do":
-//   frames {n}, wait {seconds}                      advance time (input commands advance one frame)
+//   frames {n}, wait {seconds}                      advance time (input commands advance one frame);
+//                                                   with "until" {path, and active, interactable or text}
+//                                                   they stop early once that object is so ("met"),
+//                                                   or once it has gone with its scene
 //   state, find {path}, inspect {component}, prefs  look at the scene, an object, a controller, the save
 //   tap {path}, pointer {x, y, phase}, key {key}, type {path, text}
 //   clock {shiftSeconds}                            move the local wall clock
@@ -33,6 +36,8 @@ class Automation {
   void addCommand(std::string name, Command command);
   // Runs n frames, presenting each in a window.
   void runFrames(int n);
+  // Runs at most n frames, stopping after the first one at which the condition holds; true if it did.
+  bool runFramesUntil(int n, const nlohmann::json& until);
 
   // The fields the state dump gives for one object.
   static nlohmann::json describe(const class Object& o);

@@ -9,6 +9,11 @@ namespace engine {
 
 Engine& Component::engine() const { return object_->engine(); }
 
+void Component::setEnabled(bool on) {
+  if (on && !enabled_ && object_) engine().hierarchyChanged(true);
+  enabled_ = on;
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
 RoutineId Component::startRoutine(Routine routine) { return engine().routines().start(std::move(routine), object_); }

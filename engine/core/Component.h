@@ -27,7 +27,7 @@ class Component {
   Object& object() const { return *object_; }
   Engine& engine() const;
   bool enabled() const { return enabled_; }
-  void setEnabled(bool on) { enabled_ = on; }
+  void setEnabled(bool on);
   // Enabled, and its object is active in the hierarchy.
   bool isActiveAndEnabled() const;
 
@@ -54,8 +54,10 @@ class Component {
   virtual void attached() {}
   virtual void created() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
+  // The engine stops calling update or lateUpdate on a component that does not override them: the
+  // plain versions only note that they were not needed.
+  virtual void update() { plainUpdate_ = true; }
+  virtual void lateUpdate() { plainLateUpdate_ = true; }
   virtual void destroyed() {}
 
  private:
@@ -65,7 +67,11 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool createdDone_ = false;
-  size_t slot_ = 0;  // position in the engine's component list
+  bool plainUpdate_ = false;
+  bool plainLateUpdate_ = false;
+  size_t slot_ = 0;        // position in the engine's component list
+  size_t updateSlot_ = 0;  // and in its lists of components to update and late-update
+  size_t lateSlot_ = 0;
 };
 
 // Base for components that can be copied with their object: the copy is made with the copy constructor.

@@ -41,16 +41,26 @@ void Engine::step(float seconds) {
   events_->process();
   runStarts();
 
-  const size_t n = components_.size();
+  const size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+    Component* c = updaters_[i];
+    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    c->update();
+    if (c->plainUpdate_ && updaters_[i] == c) {
+      updaters_[i] = nullptr;
+      componentsDirty_ = true;
+    }
   }
   routines_.resumeDue(time_.time(), time_.realtime(), time_.frameCount());
-  const size_t m = components_.size();
+  const size_t m = lateUpdaters_.size();
   for (size_t i = 0; i < m; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    Component* c = lateUpdaters_[i];
+    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    c->lateUpdate();
+    if (c->plainLateUpdate_ && lateUpdaters_[i] == c) {
+      lateUpdaters_[i] = nullptr;
+      componentsDirty_ = true;
+    }
   }
   audio_->update(time_.deltaTime());
   destroyQueued();
@@ -61,8 +71,13 @@ void Engine::step(float seconds) {
 void Engine::registerComponent(Component* c) {
   c->slot_ = components_.size();
   components_.push_back(c);
+  c->updateSlot_ = updaters_.size();
+  updaters_.push_back(c);
+  c->lateSlot_ = lateUpdaters_.size();
+  lateUpdaters_.push_back(c);
   awaitingCreated_.push_back(c);
   awaitingStart_.push_back(c);
+  startsDirty_ = true;
   if (building_ == 0) runCreated();
 }
 
@@ -82,18 +97,22 @@ void Engine::runCreated() {
 }
 
 void Engine::runStarts() {
-  std::vector<Component*> later;
+  // Components that wait for their object to become active are looked at again only once something
+  // may have become active or a component was added.
+  if (!startsDirty_) return;
+  startsDirty_ = false;
+  startLater_.clear();
   for (size_t i = 0; i < awaitingStart_.size(); ++i) {
     Component* c = awaitingStart_[i];
     if (!c) continue;
     if (!c->createdDone_ || !c->isActiveAndEnabled()) {
-      later.push_back(c);
+      startLater_.push_back(c);
       continue;
     }
     c->started_ = true;
     c->start();
   }
-  awaitingStart_.swap(later);
+  awaitingStart_.swap(startLater_);
 }
 
 void Engine::queueDestroy(Object* o) { destroyQueue_.push_back(o); }
@@ -139,6 +158,9 @@ void Engine::destroyTree(Object& o) {
   for (auto& c : o.components_) {
     if (c->createdDone_) c->destroyed();
     components_[c->slot_] = nullptr;
+    if (c->updateSlot_ < updaters_.size() && updaters_[c->updateSlot_] == c.get()) updaters_[c->updateSlot_] = nullptr;
+    if (c->lateSlot_ < lateUpdaters_.size() && lateUpdaters_[c->lateSlot_] == c.get())
+      lateUpdaters_[c->lateSlot_] = nullptr;
     std::replace(awaitingCreated_.begin(), awaitingCreated_.end(), c.get(), static_cast<Component*>(nullptr));
     std::replace(awaitingStart_.begin(), awaitingStart_.end(), c.get(), static_cast<Component*>(nullptr));
   }
@@ -146,15 +168,23 @@ void Engine::destroyTree(Object& o) {
   o.lifetime_.reset();
 }
 
-void Engine::compactComponents() {
+namespace {
+// Drops the gaps of a component list, keeping the order and each component's slot in it.
+void compact(std::vector<Component*>& list, size_t Component::*slot) {
   size_t out = 0;
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  for (Component* c : list) {
     if (!c) continue;
-    c->slot_ = out;
-    components_[out++] = c;
+    c->*slot = out;
+    list[out++] = c;
   }
-  components_.resize(out);
+  list.resize(out);
+}
+}  // namespace
+
+void Engine::compactComponents() {
+  compact(components_, &Component::slot_);
+  compact(updaters_, &Component::updateSlot_);
+  compact(lateUpdaters_, &Component::lateSlot_);
   componentsDirty_ = false;
 }
 

@@ -95,6 +95,14 @@ class Engine {
   // Root objects: the survivors, then the loaded scene.
   std::vector<Object*> roots() const;
 
+  // Moves on whenever an object's active flag or parent changes; `activated` when something may have
+  // become active (components waiting to start are then looked at again).
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void hierarchyChanged(bool activated) {
+    ++hierarchyVersion_;
+    if (activated) startsDirty_ = true;
+  }
+
   // Between begin and end, created hooks wait; the outermost end runs them in creation order.
   void beginBuild() { ++building_; }
   void endBuild();
@@ -127,10 +135,16 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
 
   std::vector<Component*> components_;  // creation order; null where a component has gone
+  // The components whose update and lateUpdate still run (creation order); one that turns out not to
+  // override them, or goes, leaves its list.
+  std::vector<Component*> updaters_, lateUpdaters_;
   std::vector<Component*> awaitingCreated_;
   std::vector<Component*> awaitingStart_;
   std::vector<Object*> destroyQueue_;
+  std::vector<Component*> startLater_;
   bool componentsDirty_ = false;
+  bool startsDirty_ = true;
+  uint64_t hierarchyVersion_ = 1;
   int building_ = 0;
 };
 

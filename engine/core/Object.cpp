@@ -13,9 +13,18 @@ Object::Object(Engine& engine, Scene* scene, std::string name) : engine_(&engine
 Object::~Object() = default;
 
 bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  const uint64_t now = engine_->hierarchyVersion();
+  if (activeVersion_ != now) {
+    activeCached_ = active_ && (!parent_ || parent_->activeInHierarchy());
+    activeVersion_ = now;
+  }
+  return activeCached_;
+}
+
+void Object::setActive(bool on) {
+  if (on == active_) return;
+  active_ = on;
+  engine_->hierarchyChanged(on);
 }
 
 Scene& Object::scene() const {
@@ -61,6 +70,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     scene_ = &home;
     home.adoptRoot(std::move(self));
   }
+  engine_->hierarchyChanged(true);
   if (keepWorld) {
     transform_.setPosition(pos);
     transform_.setRotation(rot);

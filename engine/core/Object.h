@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ class Object {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  void setActive(bool on) { active_ = on; }
+  void setActive(bool on);
 
   Object* parent() const { return parent_; }
   // Moves the object under `newParent` (null: to the root of its scene). With keepWorld the world
@@ -105,6 +106,10 @@ class Object {
   std::string tag_;
   bool active_ = true;
   bool destroyPending_ = false;
+  // activeInHierarchy() is asked for every component twice a frame; the answer is kept until any
+  // object's active flag or parent changes (the engine's hierarchy version moves on).
+  mutable uint64_t activeVersion_ = 0;
+  mutable bool activeCached_ = true;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -25,7 +25,7 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
   auto& p = h.promise();
   const RoutineScheduler* s = p.scheduler;
   p.wait.kind = kind;
-  p.wait.condition = std::move(condition);
+  if (kind == Routine::Wait::Kind::Until || p.wait.condition) p.wait.condition = std::move(condition);
   p.wait.afterFrame = s ? s->frame() : 0;
   if (kind == Routine::Wait::Kind::GameTime) p.wait.resumeAt = (s ? s->gameTime() : 0) + amount;
   if (kind == Routine::Wait::Kind::RealTime) p.wait.resumeAt = (s ? s->realTime() : 0) + amount;

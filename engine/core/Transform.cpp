@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -60,34 +59,55 @@ void Transform::setLocalPosition(const glm::vec3& p) {
 glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation_); }
 void Transform::setLocalEulerAngles(const glm::vec3& d) { localRotation_ = fromEuler(d); }
 
+bool Transform::isIdentity() const {
+  return !owner_->rectTransform() && localPosition_ == glm::vec3(0.0f) && localScale_ == glm::vec3(1.0f) &&
+         localRotation_ == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
 glm::mat4 Transform::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition());
-  m *= glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  glm::mat4 m(1.0f);
+  m[0] = glm::vec4(r[0] * localScale_.x, 0.0f);
+  m[1] = glm::vec4(r[1] * localScale_.y, 0.0f);
+  m[2] = glm::vec4(r[2] * localScale_.z, 0.0f);
+  m[3] = glm::vec4(localPosition(), 1.0f);
+  return m;
+}
+
+bool Transform::parentMatrix(glm::mat4& out) const {
+  for (const Object* p = owner_->parent(); p; p = p->parent()) {
+    if (p->transform().isIdentity()) continue;
+    out = p->transform().localToWorld();
+    return true;
+  }
+  return false;
 }
 
 glm::mat4 Transform::localToWorld() const {
-  const glm::mat4 local = localMatrix();
-  if (Object* p = owner_->parent()) return p->transform().localToWorld() * local;
-  return local;
+  glm::mat4 parent;
+  if (parentMatrix(parent)) return parent * localMatrix();
+  return localMatrix();
 }
 
 glm::vec3 Transform::position() const {
-  if (Object* p = owner_->parent()) return glm::vec3(p->transform().localToWorld() * glm::vec4(localPosition(), 1.0f));
+  glm::mat4 parent;
+  if (parentMatrix(parent)) return glm::vec3(parent * glm::vec4(localPosition(), 1.0f));
   return localPosition();
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-  if (Object* p = owner_->parent()) {
-    setLocalPosition(glm::vec3(p->transform().worldToLocal() * glm::vec4(world, 1.0f)));
+  glm::mat4 parent;
+  if (parentMatrix(parent)) {
+    setLocalPosition(glm::vec3(glm::inverse(parent) * glm::vec4(world, 1.0f)));
   } else {
     setLocalPosition(world);
   }
 }
 
 glm::quat Transform::rotation() const {
-  if (Object* p = owner_->parent()) return p->transform().rotation() * localRotation_;
-  return localRotation_;
+  glm::quat q = localRotation_;
+  for (const Object* p = owner_->parent(); p; p = p->parent()) q = p->transform().localRotation_ * q;
+  return q;
 }
 
 void Transform::setRotation(const glm::quat& q) {
@@ -107,7 +127,16 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
-  const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  const float len2 = glm::dot(axis, axis);
+  const glm::vec3 unit = std::fabs(len2 - 1.0f) < 1e-6f ? axis : axis / std::sqrt(len2);
+  const glm::quat q = glm::angleAxis(glm::radians(degrees), unit);
+  glm::mat4 parent;
+  if (!owner_->rectTransform() && !parentMatrix(parent)) {
+    // World and local space agree (the scenery riding on the world, for one): turn the local values.
+    localPosition_ = point + q * (localPosition_ - point);
+    localRotation_ = glm::normalize(q * localRotation_);
+    return;
+  }
   setPosition(point + q * (position() - point));
   setRotation(q * rotation());
 }

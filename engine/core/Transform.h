@@ -44,10 +44,16 @@ class Transform {
   void rotate(const glm::vec3& axis, float degrees, bool local = true);
   void translate(const glm::vec3& delta, bool local = false);
 
+  // No offset, turn or scale of its own: such a parent passes its children's values through unchanged.
+  bool isIdentity() const;
+
   static glm::quat fromEuler(const glm::vec3& degrees);
   static glm::vec3 toEuler(const glm::quat& q);
 
  private:
+  // The parent's local-to-world matrix, or nothing when every ancestor is an identity (most scenery and
+  // interface containers), which spares the matrix work on the hot paths.
+  bool parentMatrix(glm::mat4& out) const;
   friend class Object;
   friend class Engine;  // copies of template objects take the raw local values
   Object* owner_;

@@ -18,8 +18,10 @@ glm::mat4 Camera::projectionMatrix() const {
 glm::mat4 Camera::worldToCameraMatrix() const {
   const Transform& t = object().transform();
   // Scale plays no part in a view; the flip of z turns "forward is +z" into "looks down -z".
-  const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
-  return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
+  // The inverse of a turn and a move is the opposite turn after the opposite move.
+  const glm::mat4 worldToCamera =
+      glm::mat4_cast(glm::conjugate(t.rotation())) * glm::translate(glm::mat4(1.0f), -t.position());
+  return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * worldToCamera;
 }
 
 glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {

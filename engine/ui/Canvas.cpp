@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void Canvas::attached() {
+  if (RectTransform* r = object().rectTransform()) r->ownCanvas_ = this;
+}
 
 float Canvas::scaleFactor() const {
   const glm::vec2 screen = glm::vec2(engine().screenSize());

@@ -20,6 +20,9 @@ class Canvas : public ComponentT<Canvas> {
   glm::vec2 size() const;
   glm::vec2 screenToCanvas(glm::vec2 screen) const { return screen / scaleFactor(); }
   glm::vec2 canvasToScreen(glm::vec2 p) const { return p * scaleFactor(); }
+
+ protected:
+  void attached() override;
 };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ void EventSystem::setFocus(InputField* field) {
 
 void EventSystem::process() {
   Input& in = engine_.input();
+  if (in.pointerEvents().empty() && !focus_) return;
   for (const PointerEvent& e : in.pointerEvents()) {
     PointerData data{e.screen, e.screen - last_, nullptr};
     last_ = e.screen;

@@ -5,7 +5,10 @@
 
 namespace engine {
 
-void RectTransform::attached() { object().rect_ = this; }
+void RectTransform::attached() {
+  object().rect_ = this;
+  ownCanvas_ = object().get<Canvas>();
+}
 
 glm::vec2 RectTransform::parentSize() const {
   const Object* p = object().parent();
@@ -14,15 +17,15 @@ glm::vec2 RectTransform::parentSize() const {
   return glm::vec2(0.0f);
 }
 
-glm::vec2 RectTransform::effectivePivot() const { return object().get<Canvas>() ? glm::vec2(0.0f) : pivot; }
+glm::vec2 RectTransform::effectivePivot() const { return ownCanvas_ ? glm::vec2(0.0f) : pivot; }
 
 glm::vec2 RectTransform::size() const {
-  if (const auto* c = object().get<Canvas>()) return c->size();
+  if (ownCanvas_) return ownCanvas_->size();
   return parentSize() * (anchorMax - anchorMin) + sizeDelta;
 }
 
 glm::vec3 RectTransform::localPivotPosition() const {
-  if (object().get<Canvas>()) return {0.0f, 0.0f, z_};
+  if (ownCanvas_) return {0.0f, 0.0f, z_};
   const Object* p = object().parent();
   const RectTransform* pr = p ? p->rectTransform() : nullptr;
   if (!pr) return {anchoredPosition, z_};
@@ -61,7 +64,7 @@ void RectTransform::stretch() {
 
 Canvas* RectTransform::canvas() const {
   for (const Object* o = &object(); o; o = o->parent())
-    if (auto* c = o->get<Canvas>()) return c;
+    if (const RectTransform* r = o->rectTransform(); r && r->ownCanvas_) return r->ownCanvas_;
   return nullptr;
 }
 

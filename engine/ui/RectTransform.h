@@ -52,8 +52,10 @@ class RectTransform : public ComponentT<RectTransform> {
   void attached() override;
 
  private:
+  friend class Canvas;
   glm::vec2 parentSize() const;
   float z_ = 0.0f;
+  Canvas* ownCanvas_ = nullptr;  // the canvas on this same object, if it is a canvas's root
 };
 
 }  // namespace engine

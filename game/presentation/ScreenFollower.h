@@ -5,6 +5,7 @@
 
 namespace engine {
 class Camera;
+class Canvas;
 class Object;
 }  // namespace engine
 
@@ -24,7 +25,11 @@ class ScreenFollower : public engine::ComponentT<ScreenFollower> {
   void remap(const engine::CloneContext& ctx) override;
 
  protected:
+  void created() override;
   void lateUpdate() override;
+
+ private:
+  engine::Canvas* canvas_ = nullptr;
 };
 
 }  // namespace atlas

@@ -116,6 +116,25 @@ TEST(Automation, RoundTrip) {
   EXPECT_TRUE(f.a.quitRequested());
 }
 
+TEST(Automation, FramesCanStopOnceAnObjectIsSo) {
+  Fixture f;
+  auto* label = f.w.engine.find("Canvas/Play/Label")->get<engine::Text>();
+  json r = f.ask({{"do", "frames"}, {"n", 50}, {"until", {{"path", "Canvas/Play/Label"}, {"text", "Ready"}}}});
+  EXPECT_EQ(r["met"], false);
+  EXPECT_NEAR(r["time"].get<double>(), 50 / 60.0, 1e-6) << "all fifty frames ran";
+  label->text = "Ready";
+  r = f.ask({{"do", "wait"}, {"seconds", 10}, {"until", {{"path", "Canvas/Play/Label"}, {"text", "Ready"}}}});
+  EXPECT_EQ(r["met"], true);
+  EXPECT_NEAR(r["time"].get<double>(), 51 / 60.0, 1e-6) << "it stops after the first frame at which it holds";
+  f.w.engine.find("Canvas/Hidden")->setActive(true);
+  EXPECT_EQ(f.ask({{"do", "frames"}, {"n", 5}, {"until", {{"path", "Canvas/Hidden"}, {"active", true}}}})["met"], true);
+  f.w.engine.find("Canvas/Play")->destroy();
+  r = f.ask({{"do", "frames"}, {"n", 100}, {"until", {{"path", "Canvas/Play"}, {"interactable", false}}}});
+  EXPECT_EQ(r["met"], false);
+  EXPECT_LT(r["time"].get<double>(), 58 / 60.0) << "a wait on an object whose scene has gone ends with it";
+  EXPECT_NE(f.a.handle(R"({"do":"frames","n":1,"until":{"path":"Canvas/Name"}})").find("needs"), std::string::npos);
+}
+
 TEST(Automation, ErrorsSayWhatWasWrong) {
   Fixture f;
   struct Case {
