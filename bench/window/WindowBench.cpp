@@ -19,6 +19,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/gl/Renderer.h"
+#include "engine/render/gl/SceneContext.h"
+#include "engine/window/SdlWindow.h"
 #include "engine/window/WindowBackend.h"
 #include "tests/render/scene/TestScene.h"
 
@@ -86,8 +89,11 @@ int main(int argc, char** argv) {
   }
   if (feature && abFrames[0] > 0 && abFrames[1] > 0) {
     const double off = abMs[0] / static_cast<double>(abFrames[0]), on = abMs[1] / static_cast<double>(abFrames[1]);
-    std::printf("size=%dx%d outline_on_ms=%.2f outline_off_ms=%.2f outline_ratio=%.3f\n", e.screenSize().x,
-                e.screenSize().y, on, off, on / off);
+    // The processor's share: recording and submitting the pass, measured by its profiling scope.
+    const auto& scopes = static_cast<const engine::SdlWindow&>(*backend).renderer().context().scopes();
+    const auto scope = scopes.find("Outline Pass");
+    std::printf("size=%dx%d outline_on_ms=%.2f outline_off_ms=%.2f outline_ratio=%.3f outline_submit_ms=%.3f\n",
+                e.screenSize().x, e.screenSize().y, on, off, on / off, scope == scopes.end() ? 0.0 : scope->second);
     return 0;
   }
   const double total = std::chrono::duration<double>(last - start).count();

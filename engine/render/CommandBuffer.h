@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+class Material;
+
+// One recorded instruction for the graphics device.
+struct RenderCommand {
+  enum class Op { BeginSample, EndSample, GetTemporary, ReleaseTemporary, Blit };
+  Op op = Op::BeginSample;
+  std::string name;  // the profiling scope of Begin/EndSample
+  int nameId = -1;   // the temporary image of Get/ReleaseTemporary
+  ImageDesc desc;    // GetTemporary
+  FilterMode filter = FilterMode::Point;
+  RenderTarget source, destination;    // Blit
+  const Material* material = nullptr;  // Blit: null copies the image as it is
+  int pass = 0;
+};
+
+// Instructions recorded by a pass and carried out, in order, when submitted to a render context.
+class CommandBuffer {
+ public:
+  explicit CommandBuffer(std::string name = {}) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+
+  void beginSample(std::string_view scope);
+  void endSample(std::string_view scope);
+  void getTemporary(int nameId, const ImageDesc& desc, FilterMode filter);
+  void releaseTemporary(int nameId);
+  // Draws `source` over the whole of `destination` through pass `pass` of `material` (the source is the
+  // material's "_MainTex"); without a material the image is copied, scaled to fit.
+  void blit(RenderTarget source, RenderTarget destination, const Material* material = nullptr, int pass = 0);
+
+  const std::vector<RenderCommand>& commands() const { return commands_; }
+  void clear() { commands_.clear(); }
+
+ private:
+  std::string name_;
+  std::vector<RenderCommand> commands_;
+};
+
+// Opens a named profiling scope on a command buffer and closes it when it goes, also when the recording
+// in between fails.
+class ProfilingScope {
+ public:
+  ProfilingScope(CommandBuffer& cmd, std::string_view name) : cmd_(cmd), name_(name) { cmd_.beginSample(name_); }
+  ~ProfilingScope() { cmd_.endSample(name_); }
+  ProfilingScope(const ProfilingScope&) = delete;
+  ProfilingScope& operator=(const ProfilingScope&) = delete;
+
+ private:
+  CommandBuffer& cmd_;
+  std::string name_;
+};
+
+// Command buffers are reused from frame to frame instead of made anew.
+class CommandBufferPool {
+ public:
+  CommandBuffer& get(std::string_view name);
+  void release(CommandBuffer& cmd);
+  size_t inUse() const { return all_.size() - free_.size(); }
+
+ private:
+  std::vector<std::unique_ptr<CommandBuffer>> all_;
+  std::vector<CommandBuffer*> free_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/io/Input.h"
+
+namespace engine {
+
+// The engine's name of a key ("a", "return", "backspace", ...); empty for keys the engine has no name for.
+std::string keyName(SDL_Keycode key);
+
+// Turns SDL's mouse and touch events into the engine's pointer: pixels from the bottom-left corner of the
+// drawable area. One finger (the first down) is the pointer; the mouse events SDL makes up from touches
+// are dropped so that a touch is not seen twice.
+class PointerTranslator {
+ public:
+  // `window` and `drawable` are the window's size in screen coordinates and in pixels (they differ on
+  // high-density screens).
+  void setSizes(glm::ivec2 window, glm::ivec2 drawable) {
+    window_ = window;
+    drawable_ = drawable;
+  }
+  std::optional<PointerEvent> translate(const SDL_Event& e);
+
+ private:
+  glm::vec2 fromWindow(int x, int y) const;
+  glm::vec2 fromTouch(float x, float y) const;
+  glm::ivec2 window_{1}, drawable_{1};
+  std::optional<SDL_FingerID> finger_;
+  bool mouseDown_ = false;
+};
+
+}  // namespace engine

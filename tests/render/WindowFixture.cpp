@@ -1,0 +1,69 @@
+#include "tests/render/WindowFixture.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace rendertest {
+
+Shot Shot::load(const std::filesystem::path& png) {
+  Shot s;
+  int n = 0;
+  unsigned char* data = stbi_load(png.c_str(), &s.width, &s.height, &n, 4);
+  if (!data) return s;
+  s.rgba.assign(data, data + static_cast<size_t>(s.width) * s.height * 4);
+  stbi_image_free(data);
+  return s;
+}
+
+glm::vec4 Shot::at(glm::vec2 screen) const {
+  const int x = std::clamp(static_cast<int>(screen.x), 0, width - 1);
+  const int y = std::clamp(height - 1 - static_cast<int>(screen.y), 0, height - 1);
+  const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+int Shot::count(glm::ivec2 lo, glm::ivec2 hi, glm::vec4 color, float tolerance) const {
+  int n = 0;
+  for (int y = lo.y; y < hi.y; ++y)
+    for (int x = lo.x; x < hi.x; ++x) {
+      const glm::vec4 c = at({x + 0.5f, y + 0.5f});
+      if (glm::all(glm::lessThanEqual(glm::abs(glm::vec3(c - color)), glm::vec3(tolerance)))) ++n;
+    }
+  return n;
+}
+
+SceneWindow::SceneWindow(bool outline, engine::WindowOptions options) {
+  options.vsync = false;
+  backend = engine::createWindowBackend(options);
+  if (!backend) return;
+  engine::EngineConfig config;
+  config.assetRoot = ATLAS_SOURCE_DIR "/assets";
+  config.screenSize = backend->screenSize();
+  engine = std::make_unique<engine::Engine>(std::move(config));
+  scene.load(*engine, outline);
+}
+
+void SceneWindow::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    backend->pumpEvents(*engine);
+    engine->step(1.0f / 60.0f);
+    backend->present(*engine);
+  }
+}
+
+Shot SceneWindow::shot(const std::string& name) {
+  // Runs in different video drivers may go side by side: each keeps its own pictures.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::filesystem::path dir =
+      std::filesystem::path(ATLAS_BINARY_DIR) / "render-shots" / (driver ? driver : "default");
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / (name + ".png");
+  std::string error;
+  EXPECT_TRUE(backend->screenshot(*engine, file.string(), error)) << error;
+  return Shot::load(file);
+}
+
+}  // namespace rendertest

@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/window/WindowBackend.h"
+#include "tests/render/scene/TestScene.h"
+
+namespace rendertest {
+
+// The pixels of a screenshot, read back from its PNG.
+struct Shot {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // top row first
+
+  static Shot load(const std::filesystem::path& png);
+  // The colour at a screen point in pixels from the bottom-left corner, channels 0 to 1.
+  glm::vec4 at(glm::vec2 screen) const;
+  // How many pixels of the rectangle [lo, hi) (bottom-left pixels) are within `tolerance` of `color`.
+  int count(glm::ivec2 lo, glm::ivec2 hi, glm::vec4 color, float tolerance) const;
+};
+
+// A window (in the video driver the environment names) with an engine showing the test scene.
+struct SceneWindow {
+  std::unique_ptr<engine::Backend> backend;
+  std::unique_ptr<engine::Engine> engine;
+  TestScene scene;
+
+  explicit SceneWindow(bool outline = true, engine::WindowOptions options = {});
+  bool ok() const { return backend && engine; }
+  // Runs frames of 1/60 s, each drawn.
+  void frames(int n);
+  // A screenshot through the backend, as the automation protocol takes it.
+  Shot shot(const std::string& name);
+};
+
+}  // namespace rendertest
