@@ -64,6 +64,8 @@ void WholeRaceByScript(benchmark::State& state) {
         race.automation->handle(R"({"do":"tap","path":"Canvas/Question/AnswerArea/AnswerSpace/Answer)" +
                                 std::to_string(right) + "\"}");
       } else {
+        // The clock shows 20 once the next question is set up, and 19 in the first frame it runs.
+        race.automation->handle(R"({"do":"frames","n":3600,"until":{"path":"Canvas/Timer/TimeText","text":"20"}})");
         race.automation->handle(R"({"do":"frames","n":3600,"until":{"path":"Canvas/Timer/TimeText","text":"19"}})");
         if (!atlas::GameManager::instance) race.automation->handle(R"({"do":"frames","n":60})");
       }

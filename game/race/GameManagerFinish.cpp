@@ -99,10 +99,12 @@ engine::Routine GameManager::ShowTrophy(int place) {
 }
 
 void GameManager::SetPodiumChars() {
+  // Each figure's clothes (its painted material, the last one) take a random cell of the outfit sheet.
   for (engine::MeshRenderer* m : podium.charMeshes) {
     const int a = engine().random().range(0, 3);
     const int b = engine().random().range(0, -2);
-    if (engine::Material* mat = m->material(0)) mat->setMainTextureOffset({0.33f * a, 0.33f * b});
+    if (engine::Material* mat = m->materials.empty() ? nullptr : m->materials.back().get())
+      mat->setMainTextureOffset({0.33f * a, 0.33f * b});
   }
   const int own = PlayerData::instance ? PlayerData::instance->GetChar() : 0;
   const std::string& playerName = PlayerData::instance ? PlayerData::instance->GetName() : std::string();

@@ -11,15 +11,19 @@ using engine::AnimProperty;
 using engine::AnimatorController;
 using engine::Ease;
 
-Controller curtain() {
+Controller curtain(const std::vector<std::string>& parts) {
   AnimationClip covered, leaving, open, entering;
   covered.track("Cover", AnimProperty::Active).key(0, 1);
-  covered.track("Cover", AnimProperty::Alpha).key(0, 1);
   leaving.track("Cover", AnimProperty::Active).key(0, 1).key(0.45f, 0);
-  leaving.track("Cover", AnimProperty::Alpha).key(0, 1, Ease::InOutQuad).key(0.45f, 0);
   open.track("Cover", AnimProperty::Active).key(0, 0);
   entering.track("Cover", AnimProperty::Active).key(0, 1);
-  entering.track("Cover", AnimProperty::Alpha).key(0, 0, Ease::InOutQuad).key(0.45f, 1);
+  std::vector<std::string> faded{"Cover"};
+  faded.insert(faded.end(), parts.begin(), parts.end());
+  for (const std::string& path : faded) {
+    covered.track(path, AnimProperty::Alpha).key(0, 1);
+    leaving.track(path, AnimProperty::Alpha).key(0, 1, Ease::InOutQuad).key(0.45f, 0);
+    entering.track(path, AnimProperty::Alpha).key(0, 0, Ease::InOutQuad).key(0.45f, 1);
+  }
   return AnimatorController::Builder("Curtain")
       .trigger("Enter")
       .trigger("Leave")

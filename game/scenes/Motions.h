@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class AnimatorController;
@@ -14,9 +15,10 @@ namespace atlas::motions {
 
 using Controller = std::shared_ptr<const engine::AnimatorController>;
 
-// The loading curtain: starts covering the screen; "Leave" fades its child "Cover" out and hides it (so
-// it stops taking touches), "Enter" shows and fades it in.
-Controller curtain();
+// The loading curtain: starts covering the screen; "Leave" fades its child "Cover" (and the pictures and
+// labels named in `parts`, paths under the curtain) out and hides it, so it stops taking touches;
+// "Enter" shows and fades it in.
+Controller curtain(const std::vector<std::string>& parts);
 // Starts hidden (the child `target` shrunk to nothing and switched off); `in` pops it up, `out` shrinks
 // it away and switches it off.
 Controller pop(const std::string& target, const std::string& in = "In", const std::string& out = "Out");

@@ -62,9 +62,9 @@ void buildAirport(RaceBuild& b) {
   b.gm.comps.flagMat = flagMaterial;
 
   engine::Object& cam = b.scene.create("AirportCamera");
-  cam.transform().setLocalPosition(airport.transform().localPosition() +
-                                   s.getVec3("race.camera.airportOffset", {13.0f, 7.0f, -8.0f}));
-  cam.transform().setLocalEulerAngles(s.getVec3("race.camera.airportAngles", {18.0f, -32.0f, 0.0f}));
+  const glm::vec3 base = airport.transform().localPosition();
+  cam.transform().setLocalPosition(base + s.getVec3("race.camera.airportOffset", {3.0f, 9.0f, -16.0f}));
+  kit::lookAt(cam, base + s.getVec3("race.camera.airportLookAt", {0.0f, 0.0f, 14.0f}));
   auto& camera = cam.add<engine::Camera>();
   camera.fieldOfView = 55.0f;
   camera.backgroundColor = kit::colors::sky;

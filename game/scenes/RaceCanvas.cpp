@@ -66,57 +66,63 @@ void buildTimer(engine::Object& canvas, RaceBuild& b) {
 }
 
 void buildStandings(engine::Object& canvas, RaceBuild& b) {
-  auto& panel = rect(canvas, "Standings", anchors::topLeft, {40, -250}, {600, 640});
+  // Four rows 150 apart (a plate that climbs moves by exactly that): the three leaders with their rank
+  // badges, then the player's row, whose badge is the player's own placement.
+  auto& panel = rect(canvas, "Standings", anchors::topLeft, {30, -250}, {640, 640});
   panel.object().setActive(false);
   const char* ranks[] = {"1", "2", "3"};
   for (int i = 0; i < 3; ++i) {
-    auto& badge = image(panel.object(), std::string("Rank") + ranks[i], anchors::topLeft, {0, -20 - 150.0f * i},
-                        {70, 70}, colors::trophy, 35);
+    auto& badge = image(panel.object(), std::string("Rank") + ranks[i], anchors::topLeft, {10, -10 - 150.0f * i},
+                        {90, 90}, colors::trophy, 45);
     badge.raycastTarget = false;
-    label(badge.object(), "Number", anchors::stretch, {0, 0}, {0, 0}, ranks[i], {.size = 46, .bold = true});
+    label(badge.object(), "Number", anchors::stretch, {0, 0}, {0, 0}, ranks[i], {.size = 54, .bold = true});
   }
   b.gm.comps.names.clear();
   for (int i = 0; i < 4; ++i) {
     const bool player = i == 3;
     auto& plate = image(panel.object(), player ? "PlayerPlate" : "Plate" + std::to_string(i), anchors::topLeft,
-                        {340, -55 - 150.0f * i}, {480, 110}, player ? colors::player : colors::panel, 55);
+                        {350, -50 - 150.0f * i}, {420, 96}, player ? colors::player : colors::panel, 48);
     plate.object().rectTransform()->pivot = {0.5f, 0.5f};
     plate.shadowOffset = {0, -6};
     plate.shadowOpacity = 0.25f;
     plate.raycastTarget = false;
-    label(plate.object(), "Name", anchors::stretch, {0, 0}, {-50, -10}, "",
-          {.size = 60, .color = player ? colors::white : colors::ink, .bold = player, .minSize = 36});
+    label(plate.object(), "Name", anchors::stretch, {0, 0}, {-40, -8}, "",
+          {.size = 52, .color = player ? colors::white : colors::ink, .bold = player, .minSize = 32});
     b.gm.comps.names.push_back(plate.object().rectTransform());
     if (player) {
       plate.object().add<engine::Animator>(motions::bump("Enter", 1.15f));
       b.gm.comps.playerPlate = &plate.object();
     }
   }
-  auto& placement = rect(panel.object(), "PlayerPlacement", anchors::topLeft, {35, -505}, {150, 110});
-  label(placement.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, "",
-        {.size = 72, .color = colors::white, .bold = true, .outline = 5});
+  auto& placement = image(panel.object(), "PlayerPlacement", anchors::topLeft, {0, -450}, {110, 110},
+                          colors::player, 55);
+  placement.raycastTarget = false;
+  placement.shadowOffset = {0, -6};
+  placement.shadowOpacity = 0.25f;
+  label(placement.object(), "Label", anchors::stretch, {0, 0}, {-10, -10}, "",
+        {.size = 50, .color = colors::white, .bold = true, .minSize = 30});
   placement.object().add<engine::Animator>(motions::bump("Enter", 1.35f));
   b.gm.comps.playerPlacement = &placement.object();
 }
 
 void buildJokers(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
-  auto& column = rect(canvas, "Jokers", anchors::topRight, {-40, -340}, {240, 800});
+  auto& column = rect(canvas, "Jokers", anchors::topRight, {-40, -340}, {220, 720});
   auto& shine = rect(column.object(), "JokerShine", anchors::stretch, {0, 0}, {0, 0});
   b.gm.comps.jokerShineParent = &shine.object();
   const char* icons[] = {"Icons/second-try", "Icons/half", "Icons/stopwatch"};
   for (int i = 0; i < 3; ++i) {
-    auto& glow = image(shine.object(), "Shine" + std::to_string(i), anchors::top, {0, -10 - 265.0f * i}, {250, 250},
-                       colors::trophy, 125);
+    auto& glow = image(shine.object(), "Shine" + std::to_string(i), anchors::top, {0, -10 - 235.0f * i}, {220, 220},
+                       colors::trophy, 110);
     glow.raycastTarget = false;
     glow.color.a = 0.0f;
     glow.object().add<engine::Animator>(motions::shine());
   }
   for (int i = 0; i < 3; ++i) {
     GameManager* gm = &b.gm;
-    auto& button = kit::button(column.object(), "Joker" + std::to_string(i), anchors::top, {0, -30 - 265.0f * i},
-                               {210, 210}, colors::joker, [gm, i] { gm->UseJoker(i); }, 105);
-    picture(button.object(), "Icon", anchors::stretch, {0, 0}, {-60, -60}, res.picture(icons[i]));
-    auto& badge = image(button.object(), "Badge", anchors::topRight, {18, 18}, {88, 88}, colors::panel, 44);
+    auto& button = kit::button(column.object(), "Joker" + std::to_string(i), anchors::top, {0, -30 - 235.0f * i},
+                               {180, 180}, colors::joker, [gm, i] { gm->UseJoker(i); }, 90);
+    picture(button.object(), "Icon", anchors::stretch, {0, 0}, {-50, -50}, res.picture(icons[i]));
+    auto& badge = image(button.object(), "Badge", anchors::topRight, {18, 18}, {80, 80}, colors::panel, 40);
     badge.raycastTarget = false;
     b.gm.comps.jokerCounts.push_back(
         &label(badge.object(), "Count", anchors::stretch, {0, 0}, {0, 0}, "", {.size = 52, .bold = true}));

@@ -112,12 +112,12 @@ void buildFlight(RaceBuild& b) {
   b.gm.world.planes.push_back(&player);
 
   engine::Object& cam = b.scene.create("FlightCamera");
-  const glm::vec3 near = s.getVec3("race.camera.flightNear", {0.0f, 7.0f, -9.5f});
-  const glm::vec3 far = s.getVec3("race.camera.flightFar", {0.0f, 8.0f, -12.0f});
+  const glm::vec3 near = s.getVec3("race.camera.flightNear", {0.0f, 8.0f, -20.0f});
+  const glm::vec3 far = s.getVec3("race.camera.flightFar", {0.0f, 9.0f, -23.0f});
   cam.transform().setLocalPosition(far);
-  cam.transform().setLocalEulerAngles(s.getVec3("race.camera.flightAngles", {42.0f, 0.0f, 0.0f}));
+  cam.transform().setLocalEulerAngles(s.getVec3("race.camera.flightAngles", {28.0f, 0.0f, 0.0f}));
   auto& camera = cam.add<engine::Camera>();
-  camera.fieldOfView = s.getFloat("race.camera.flightFov", 55.0f);
+  camera.fieldOfView = s.getFloat("race.camera.flightFov", 50.0f);
   camera.backgroundColor = kit::colors::sky;
   cam.add<engine::Animator>(motions::flightCamera(near, far));
   cam.setActive(false);
@@ -132,15 +132,15 @@ void buildFlight(RaceBuild& b) {
   // The rivals' names ride above their planes.
   engine::Object& names = kit::canvas(b.scene, "RivalNames", -1, {1620.0f, 2880.0f});
   for (int k = 0; k < 8; ++k) {
-    auto& tag = kit::rect(names, "Name" + std::to_string(k), kit::anchors::bottomLeft, {0, 0}, {360, 80});
-    auto& visual = kit::image(tag.object(), "Tag", kit::anchors::stretch, {0, 0}, {0, 0}, {1, 1, 1, 0.85f}, 40);
+    auto& tag = kit::rect(names, "Name" + std::to_string(k), kit::anchors::bottomLeft, {0, 0}, {230, 56});
+    auto& visual = kit::image(tag.object(), "Tag", kit::anchors::stretch, {0, 0}, {0, 0}, {1, 1, 1, 0.7f}, 28);
     visual.raycastTarget = false;
-    b.gm.comps.enemyNames.push_back(&kit::label(visual.object(), "Text", kit::anchors::stretch, {0, 0}, {-24, -8}, "",
-                                                {.size = 44, .bold = true, .minSize = 28}));
+    b.gm.comps.enemyNames.push_back(&kit::label(visual.object(), "Text", kit::anchors::stretch, {0, 0}, {-16, -4}, "",
+                                                {.size = 36, .bold = true, .minSize = 24}));
     auto& follow = tag.object().add<ScreenFollower>();
     follow.target = &b.gm.comps.enemies[static_cast<size_t>(k)]->object();
     follow.camera = &camera;
-    follow.worldOffset = {0.0f, 1.3f, 0.0f};
+    follow.worldOffset = {0.0f, 1.1f, 0.0f};
     follow.visual = &visual.object();
   }
 }

@@ -34,9 +34,12 @@ engine::Object& flagPole(engine::Object& parent, const std::string& name, engine
                          engine::Material*& flagMaterial);
 // The three podium steps and the fourth spot.
 engine::Object& podium(engine::Object& parent, const std::string& name);
+// Where the figure of slot `slot` (0 = first place to 3 = fourth) stands on the podium.
+glm::vec3 podiumSpot(int slot);
 // The trophy cup for first (place 1) or second place.
 engine::Object& trophy(engine::Object& parent, const std::string& name, int place);
-// Character `index` (0..5): its figure, clothing from the outfit sheet with a material of its own.
+// Character `index` (0..5): its figure; `body` is its renderer, whose last material (its own) draws the
+// clothes from the outfit sheet.
 engine::Object& figure(engine::Object& parent, const std::string& name, int index, engine::Resources& resources,
                        engine::MeshRenderer*& body);
 

@@ -27,8 +27,9 @@ void buildPodium(RaceBuild& b) {
   racemodels::podium(stage, "Steps");
 
   engine::Object& cam = b.scene.create("PodiumCamera");
-  cam.transform().setLocalPosition(stage.transform().localPosition() + glm::vec3(1.2f, 3.4f, -10.0f));
-  cam.transform().setLocalEulerAngles({9.0f, 0.0f, 0.0f});
+  const glm::vec3 base = stage.transform().localPosition();
+  cam.transform().setLocalPosition(base + s.getVec3("race.camera.podiumOffset", {0.6f, 3.0f, -13.5f}));
+  kit::lookAt(cam, base + s.getVec3("race.camera.podiumLookAt", {0.6f, 1.9f, 0.0f}));
   auto& camera = cam.add<engine::Camera>();
   camera.fieldOfView = 50.0f;
   camera.backgroundColor = kit::colors::sky;
@@ -45,18 +46,16 @@ void buildPodium(RaceBuild& b) {
   b.gm.podium.ui = &ui;
 
   // Slot j stands for place j + 1: on the gold, silver and bronze steps, then beside them.
-  const glm::vec3 spots[4] = {{0.0f, 1.5f, 0.0f}, {-2.3f, 1.0f, 0.0f}, {2.3f, 0.6f, 0.0f}, {4.9f, 0.15f, 0.0f}};
   std::vector<Character>* slots[4] = {&b.gm.podium.firstChars, &b.gm.podium.secondChars, &b.gm.podium.thirdChars,
                                       &b.gm.podium.fourthChars};
   for (int j = 0; j < 4; ++j) {
     engine::Object& slot = stage.createChild("Slot" + std::to_string(j));
-    slot.transform().setLocalPosition(spots[j]);
+    slot.transform().setLocalPosition(racemodels::podiumSpot(j));
     engine::Object& figures = slot.createChild("Figures");
     b.gm.podium.chars.push_back(&figures.add<engine::Animator>(motions::podiumFigure()));
     for (int k = 0; k < 6; ++k) {
       engine::MeshRenderer* body = nullptr;
       engine::Object& look = racemodels::figure(figures, "Character" + std::to_string(k), k, res, body);
-      look.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
       look.setActive(false);
       slots[j]->push_back(Character{std::to_string(UiText::charAda + k), {&look}, nullptr});
       b.gm.podium.charMeshes.push_back(body);
@@ -73,16 +72,21 @@ void buildPodium(RaceBuild& b) {
     follow.visual = &tag.object();
   }
 
-  // The trophies pop up in front of the podium for first and second place.
-  auto& glow = kit::rect(ui, "TrophyGlow", kit::anchors::center, {0, 250}, {1100, 1100});
+  // The trophies pop up over the podium for first and second place, a glow behind them.
+  auto& glow = kit::rect(ui, "TrophyGlow", kit::anchors::bottomLeft, {0, 0}, {1100, 1100});
   auto& shine = kit::image(glow.object(), "Glow", kit::anchors::stretch, {0, 0}, {0, 0}, {1.0f, 0.9f, 0.5f, 0.55f}, 550);
   shine.raycastTarget = false;
   shine.object().setActive(false);
   b.gm.trophy.trophyBg = &glow.object().add<engine::Animator>(motions::pop("Glow", "In", "Out"));
+  engine::Object& spot = stage.createChild("TrophySpot");
+  spot.transform().setLocalPosition({0.0f, 3.9f, -0.4f});
+  auto& glowFollow = glow.object().add<ScreenFollower>();
+  glowFollow.camera = &camera;
+  glowFollow.target = &spot;
+  glowFollow.worldOffset = {0.0f, 0.7f, 0.0f};
   const int texts[2] = {UiText::trophyFirst, UiText::trophySecond};
   for (int p = 1; p <= 2; ++p) {
-    engine::Object& holder = stage.createChild("Trophy" + std::to_string(p));
-    holder.transform().setLocalPosition({0.2f, 0.0f, -3.0f});
+    engine::Object& holder = spot.createChild("Trophy" + std::to_string(p));
     engine::Object& cup = racemodels::trophy(holder, "Cup", p);
     cup.transform().setLocalScale(glm::vec3(1.3f));
     holder.add<engine::Animator>(motions::pop("Cup", "In", "Out"));

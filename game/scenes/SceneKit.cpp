@@ -1,5 +1,7 @@
 #include "game/scenes/SceneKit.h"
 
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,6 +11,11 @@
 #include "game/content/LocalizedText.h"
 
 namespace atlas::kit {
+
+void lookAt(engine::Object& o, glm::vec3 target) {
+  const glm::vec3 d = glm::normalize(target - o.transform().position());
+  o.transform().setEulerAngles({glm::degrees(std::asin(-d.y)), glm::degrees(std::atan2(d.x, d.z)), 0.0f});
+}
 
 engine::Object& canvas(engine::Scene& scene, const std::string& name, int sortOrder, glm::vec2 reference) {
   engine::Object& o = scene.create(name);

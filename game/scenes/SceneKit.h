@@ -56,6 +56,9 @@ inline constexpr Anchor stretch{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}};
 inline Anchor box(glm::vec2 min, glm::vec2 max) { return {min, max, {0.5f, 0.5f}}; }
 }  // namespace anchors
 
+// Turns an object (a camera, say) so that its forward (+z) axis points at `target`, level (no roll).
+void lookAt(engine::Object& o, glm::vec3 target);
+
 // A root object carrying a canvas (drawn over the 3D view; higher sortOrder on top).
 engine::Object& canvas(engine::Scene& scene, const std::string& name, int sortOrder,
                        glm::vec2 reference = {1080.0f, 1920.0f});

@@ -37,7 +37,7 @@ void buildSplash(engine::Scene& scene) {
   picture(cover.object(), "Plane", anchors::center, {0, 120}, {360, 360}, e.resources().picture("Icons/plane"));
   label(cover.object(), "Title", anchors::center, {0, -180}, {1000, 200}, "Atlas Race",
         {.size = 120, .color = colors::white, .bold = true, .outline = 8});
-  curtain.add<engine::Animator>(motions::curtain());
+  curtain.add<engine::Animator>(motions::curtain({"Cover/Plane", "Cover/Title"}));
   curtain.keepAcrossLoads();
 
   // The title card shows for a moment under the opening curtain, then the start screen loads.
