@@ -132,7 +132,7 @@ void buildFlight(RaceBuild& b) {
   // The rivals' names ride above their planes.
   engine::Object& names = kit::canvas(b.scene, "RivalNames", -1, {1620.0f, 2880.0f});
   for (int k = 0; k < 8; ++k) {
-    auto& tag = kit::rect(names, "Name" + std::to_string(k), kit::anchors::bottomLeft, {0, 0}, {230, 56});
+    auto& tag = kit::rect(names, "Name" + std::to_string(k), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}}, {0, 0}, {230, 56});
     auto& visual = kit::image(tag.object(), "Tag", kit::anchors::stretch, {0, 0}, {0, 0}, {1, 1, 1, 0.7f}, 28);
     visual.raycastTarget = false;
     b.gm.comps.enemyNames.push_back(&kit::label(visual.object(), "Text", kit::anchors::stretch, {0, 0}, {-16, -4}, "",

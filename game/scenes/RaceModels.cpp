@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/Airport.h"
 #include "game/art/Buildings.h"
@@ -120,6 +121,17 @@ glm::vec3 podiumSpot(int slot) { return art::podiumSpot(slot); }
 engine::Object& trophy(engine::Object& parent, const std::string& name, int place) {
   engine::Object& o = parent.createChild(name);
   draw(o, art::trophy(place == 1 ? art::Metal::Gold : art::Metal::Silver), {art::litMaterial()});
+  return o;
+}
+
+engine::Object& glowDisc(engine::Object& parent, const std::string& name, float radius) {
+  engine::Object& o = parent.createChild(name);
+  engine::Mesh disc = engine::shapes::cylinder(radius, 0.02f, 32, {1.0f, 0.93f, 0.62f, 1.0f});
+  // Brighter at the heart: the centre's colour, then the rim's.
+  for (auto& v : disc.vertices)
+    if (glm::length(glm::vec2(v.position.x, v.position.z)) < radius * 0.5f) v.color = {1.0f, 0.98f, 0.85f, 1.0f};
+  o.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  draw(o, std::make_shared<engine::Mesh>(std::move(disc)), {std::make_shared<engine::Material>("Unlit")});
   return o;
 }
 

@@ -38,6 +38,8 @@ engine::Object& podium(engine::Object& parent, const std::string& name);
 glm::vec3 podiumSpot(int slot);
 // The trophy cup for first (place 1) or second place.
 engine::Object& trophy(engine::Object& parent, const std::string& name, int place);
+// A flat disc of soft golden light facing -z (towards the cameras), `radius` across half.
+engine::Object& glowDisc(engine::Object& parent, const std::string& name, float radius);
 // Character `index` (0..5): its figure; `body` is its renderer, whose last material (its own) draws the
 // clothes from the outfit sheet.
 engine::Object& figure(engine::Object& parent, const std::string& name, int index, engine::Resources& resources,

@@ -28,10 +28,10 @@ void buildPodium(RaceBuild& b) {
 
   engine::Object& cam = b.scene.create("PodiumCamera");
   const glm::vec3 base = stage.transform().localPosition();
-  cam.transform().setLocalPosition(base + s.getVec3("race.camera.podiumOffset", {0.6f, 3.0f, -13.5f}));
-  kit::lookAt(cam, base + s.getVec3("race.camera.podiumLookAt", {0.6f, 1.9f, 0.0f}));
+  cam.transform().setLocalPosition(base + s.getVec3("race.camera.podiumOffset", {0.5f, 3.2f, -11.5f}));
+  kit::lookAt(cam, base + s.getVec3("race.camera.podiumLookAt", {0.5f, 2.9f, 0.0f}));
   auto& camera = cam.add<engine::Camera>();
-  camera.fieldOfView = 50.0f;
+  camera.fieldOfView = 55.0f;
   camera.backgroundColor = kit::colors::sky;
   cam.setActive(false);
   b.gm.comps.podiumCam = &cam;
@@ -60,7 +60,7 @@ void buildPodium(RaceBuild& b) {
       slots[j]->push_back(Character{std::to_string(UiText::charAda + k), {&look}, nullptr});
       b.gm.podium.charMeshes.push_back(body);
     }
-    auto& name = kit::rect(ui, "Name" + std::to_string(j), kit::anchors::bottomLeft, {0, 0}, {420, 100});
+    auto& name = kit::rect(ui, "Name" + std::to_string(j), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}}, {0, 0}, {420, 100});
     auto& tag = kit::image(name.object(), "Tag", kit::anchors::stretch, {0, 0}, {0, 0}, kit::colors::panel, 50);
     tag.raycastTarget = false;
     b.gm.podium.names.push_back(&kit::label(tag.object(), "Text", kit::anchors::stretch, {0, 0}, {-30, -10}, "",
@@ -68,22 +68,17 @@ void buildPodium(RaceBuild& b) {
     auto& follow = name.object().add<ScreenFollower>();
     follow.target = &slot;
     follow.camera = &camera;
-    follow.worldOffset = {0.0f, -0.45f, -1.2f};
+    follow.worldOffset = {0.0f, 2.1f, 0.0f};
     follow.visual = &tag.object();
   }
 
-  // The trophies pop up over the podium for first and second place, a glow behind them.
-  auto& glow = kit::rect(ui, "TrophyGlow", kit::anchors::bottomLeft, {0, 0}, {1100, 1100});
-  auto& shine = kit::image(glow.object(), "Glow", kit::anchors::stretch, {0, 0}, {0, 0}, {1.0f, 0.9f, 0.5f, 0.55f}, 550);
-  shine.raycastTarget = false;
-  shine.object().setActive(false);
-  b.gm.trophy.trophyBg = &glow.object().add<engine::Animator>(motions::pop("Glow", "In", "Out"));
+  // The trophies pop up over the podium for first and second place, in front of a glowing disc.
   engine::Object& spot = stage.createChild("TrophySpot");
   spot.transform().setLocalPosition({0.0f, 3.9f, -0.4f});
-  auto& glowFollow = glow.object().add<ScreenFollower>();
-  glowFollow.camera = &camera;
-  glowFollow.target = &spot;
-  glowFollow.worldOffset = {0.0f, 0.7f, 0.0f};
+  engine::Object& glow = spot.createChild("TrophyGlow");
+  glow.transform().setLocalPosition({0.0f, 0.55f, 0.5f});
+  racemodels::glowDisc(glow, "Glow", 1.25f).setActive(false);
+  b.gm.trophy.trophyBg = &glow.add<engine::Animator>(motions::pop("Glow", "In", "Out"));
   const int texts[2] = {UiText::trophyFirst, UiText::trophySecond};
   for (int p = 1; p <= 2; ++p) {
     engine::Object& holder = spot.createChild("Trophy" + std::to_string(p));
