@@ -65,9 +65,12 @@ void WholeRaceByScript(benchmark::State& state) {
                                 std::to_string(right) + "\"}");
       } else {
         // The clock shows 20 once the next question is set up, and 19 in the first frame it runs.
-        race.automation->handle(R"({"do":"frames","n":3600,"until":{"path":"Canvas/Timer/TimeText","text":"20"}})");
-        race.automation->handle(R"({"do":"frames","n":3600,"until":{"path":"Canvas/Timer/TimeText","text":"19"}})");
-        if (!atlas::GameManager::instance) race.automation->handle(R"({"do":"frames","n":60})");
+        const std::string until = R"({"do":"frames","n":3600,"until":{"path":"Canvas/Timer/TimeText","text":")";
+        const std::string reset = race.automation->handle(until + R"(20"}})");
+        if (reset.find(R"("met":true)") != std::string::npos) race.automation->handle(until + R"(19"}})");
+        // After the last question the race flies on to the podium and the menu.
+        if (!atlas::GameManager::instance || reset.find(R"("met":false)") != std::string::npos)
+          race.automation->handle(R"({"do":"frames","n":30})");
       }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

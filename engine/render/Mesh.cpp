@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Mesh::SubMesh Mesh::subMesh(size_t i) const {
@@ -26,6 +28,22 @@ void Mesh::flatten() {
   vertices.swap(flat);
   indices.swap(order);
   changed();
+}
+
+const Mesh::Bounds& Mesh::bounds() const {
+  if (boundsVersion_ == version_ && boundsVertices_ == vertices.size()) return bounds_;
+  boundsVersion_ = version_;
+  boundsVertices_ = vertices.size();
+  bounds_ = {};
+  if (vertices.empty()) return bounds_;
+  glm::vec3 lo = vertices.front().position, hi = lo;
+  for (const Vertex& v : vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  bounds_.center = (lo + hi) * 0.5f;
+  for (const Vertex& v : vertices) bounds_.radius = std::max(bounds_.radius, glm::distance(v.position, bounds_.center));
+  return bounds_;
 }
 
 }  // namespace engine

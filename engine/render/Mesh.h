@@ -38,8 +38,19 @@ class Mesh {
   void changed() { ++version_; }
   uint64_t version() const { return version_; }
 
+  // A sphere around every vertex, in the mesh's own space: what the renderer tests against a camera's
+  // view to skip what it cannot see. Worked out again after changed().
+  struct Bounds {
+    glm::vec3 center{0.0f};
+    float radius = 0.0f;
+  };
+  const Bounds& bounds() const;
+
  private:
   uint64_t version_ = 0;
+  mutable Bounds bounds_;
+  mutable uint64_t boundsVersion_ = ~uint64_t(0);
+  mutable size_t boundsVertices_ = 0;
 };
 
 }  // namespace engine

@@ -159,11 +159,38 @@ void SceneContext::useMaterial(Program& program, const Material* material, int& 
   if (material) applyValues(program, material->values(), unit);
 }
 
-void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const RenderingData&) {
+namespace {
+
+// True when the sphere may touch the view: it lies on the inner side of (or across) every plane of the
+// frustum of `clip` (projection times view), planes taken from its rows.
+bool inView(const glm::mat4& clip, const glm::vec3& centre, float radius) {
+  const glm::vec4 rows[4] = {{clip[0][0], clip[1][0], clip[2][0], clip[3][0]},
+                             {clip[0][1], clip[1][1], clip[2][1], clip[3][1]},
+                             {clip[0][2], clip[1][2], clip[2][2], clip[3][2]},
+                             {clip[0][3], clip[1][3], clip[2][3], clip[3][3]}};
+  const glm::vec4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  for (const glm::vec4& p : planes) {
+    const float len = glm::length(glm::vec3(p));
+    if (len <= 0.0f) continue;
+    if ((glm::dot(glm::vec3(p), centre) + p.w) / len < -radius) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const RenderingData& data) {
   const Mesh& mesh = *r.mesh;
   if (mesh.indices.empty()) return;
-  const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat4 model = r.object().transform().localToWorld();
+  // What the camera cannot see is not drawn (the airport and the podium during the flight, say).
+  const Mesh::Bounds& bounds = mesh.bounds();
+  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+  if (!inView(data.projection * data.view, glm::vec3(model * glm::vec4(bounds.center, 1.0f)), bounds.radius * scale))
+    return;
+  const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   gl_.BindVertexArray(b.vao);
   for (size_t i = 0; i < mesh.subMeshCount(); ++i) {

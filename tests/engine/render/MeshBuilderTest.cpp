@@ -69,3 +69,13 @@ TEST(MeshBuilder, CombinesMovedRecolouredPartsIntoSubMeshes) {
   const engine::Mesh flat = b.build(true);
   EXPECT_EQ(flat.subMesh(1).first, 36u);
 }
+
+TEST(Mesh, BoundsHoldEveryVertexAndFollowChanges) {
+  engine::Mesh box = engine::shapes::box({2.0f, 4.0f, 2.0f});
+  const auto& b = box.bounds();
+  EXPECT_NEAR(glm::length(b.center), 0.0f, 1e-5f);
+  EXPECT_NEAR(b.radius, std::sqrt(1.0f + 4.0f + 1.0f), 1e-4f);
+  for (auto& v : box.vertices) v.position += glm::vec3(10.0f, 0.0f, 0.0f);
+  box.changed();
+  EXPECT_NEAR(box.bounds().center.x, 10.0f, 1e-5f) << "worked out again after a change";
+}
