@@ -5,8 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/content/UiText.h"
 #include "game/race/GameManager.h"
@@ -14,6 +12,8 @@
 #include "game/scenes/Motions.h"
 #include "game/scenes/RaceModels.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/WorldKit.h"
+#include "engine/render/Camera.h"
 
 namespace atlas {
 
@@ -61,19 +61,12 @@ void buildAirport(RaceBuild& b) {
   b.gm.comps.flag = &flag;
   b.gm.comps.flagMat = flagMaterial;
 
-  engine::Object& cam = b.scene.create("AirportCamera");
   const glm::vec3 base = airport.transform().localPosition();
-  cam.transform().setLocalPosition(base + s.getVec3("race.camera.airportOffset", {3.0f, 9.0f, -16.0f}));
-  kit::lookAt(cam, base + s.getVec3("race.camera.airportLookAt", {0.0f, 0.0f, 14.0f}));
-  auto& camera = cam.add<engine::Camera>();
-  camera.fieldOfView = 55.0f;
-  camera.backgroundColor = kit::colors::sky;
-  b.gm.comps.landCam = &cam;
-
-  engine::Object& sun = b.scene.create("AirportLight");
-  sun.transform().setLocalEulerAngles({45.0f, -60.0f, 0.0f});
-  sun.add<engine::Light>();
-  b.gm.comps.landLight = &sun;
+  b.gm.comps.landCam = &kit::camera(b.scene, "AirportCamera",
+                                    base + s.getVec3("race.camera.airportOffset", {3.0f, 9.0f, -16.0f}),
+                                    base + s.getVec3("race.camera.airportLookAt", {0.0f, 0.0f, 14.0f}), 55.0f, true)
+                            .object();
+  b.gm.comps.landLight = &kit::sun(b.scene, "AirportLight", {45.0f, -60.0f, 0.0f}, true);
 
   // While the rivals gather.
   engine::Object& intro = kit::canvas(b.scene, "IntroCanvas", 1);

@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/RotateAround.h"
@@ -19,6 +18,7 @@
 #include "game/scenes/Motions.h"
 #include "game/scenes/RaceModels.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/WorldKit.h"
 
 namespace atlas {
 namespace {
@@ -111,23 +111,15 @@ void buildFlight(RaceBuild& b) {
   }
   b.gm.world.planes.push_back(&player);
 
-  engine::Object& cam = b.scene.create("FlightCamera");
   const glm::vec3 near = s.getVec3("race.camera.flightNear", {0.0f, 8.0f, -20.0f});
   const glm::vec3 far = s.getVec3("race.camera.flightFar", {0.0f, 9.0f, -23.0f});
-  cam.transform().setLocalPosition(far);
+  engine::Camera& camera = kit::camera(b.scene, "FlightCamera", far, far + glm::vec3(0.0f, 0.0f, 1.0f),
+                                       s.getFloat("race.camera.flightFov", 50.0f), false);
+  engine::Object& cam = camera.object();
   cam.transform().setLocalEulerAngles(s.getVec3("race.camera.flightAngles", {28.0f, 0.0f, 0.0f}));
-  auto& camera = cam.add<engine::Camera>();
-  camera.fieldOfView = s.getFloat("race.camera.flightFov", 50.0f);
-  camera.backgroundColor = kit::colors::sky;
   cam.add<engine::Animator>(motions::flightCamera(near, far));
-  cam.setActive(false);
   b.gm.comps.gameCam = &cam;
-
-  engine::Object& sun = b.scene.create("FlightLight");
-  sun.transform().setLocalEulerAngles({50.0f, -35.0f, 0.0f});
-  sun.add<engine::Light>();
-  sun.setActive(false);
-  b.gm.comps.gameLight = &sun;
+  b.gm.comps.gameLight = &kit::sun(b.scene, "FlightLight", {50.0f, -35.0f, 0.0f}, false);
 
   // The rivals' names ride above their planes.
   engine::Object& names = kit::canvas(b.scene, "RivalNames", -1, {1620.0f, 2880.0f});

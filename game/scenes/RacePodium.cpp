@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiText.h"
@@ -16,6 +15,7 @@
 #include "game/scenes/Motions.h"
 #include "game/scenes/RaceModels.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/WorldKit.h"
 
 namespace atlas {
 
@@ -26,21 +26,12 @@ void buildPodium(RaceBuild& b) {
   stage.transform().setLocalPosition(s.getVec3("race.podium.position", {-300.0f, 0.0f, 0.0f}));
   racemodels::podium(stage, "Steps");
 
-  engine::Object& cam = b.scene.create("PodiumCamera");
   const glm::vec3 base = stage.transform().localPosition();
-  cam.transform().setLocalPosition(base + s.getVec3("race.camera.podiumOffset", {0.5f, 3.2f, -11.5f}));
-  kit::lookAt(cam, base + s.getVec3("race.camera.podiumLookAt", {0.5f, 2.9f, 0.0f}));
-  auto& camera = cam.add<engine::Camera>();
-  camera.fieldOfView = 55.0f;
-  camera.backgroundColor = kit::colors::sky;
-  cam.setActive(false);
-  b.gm.comps.podiumCam = &cam;
-
-  engine::Object& sun = b.scene.create("PodiumLight");
-  sun.transform().setLocalEulerAngles({40.0f, -25.0f, 0.0f});
-  sun.add<engine::Light>();
-  sun.setActive(false);
-  b.gm.comps.podiumLight = &sun;
+  engine::Camera& camera = kit::camera(b.scene, "PodiumCamera",
+                                       base + s.getVec3("race.camera.podiumOffset", {0.5f, 3.2f, -11.5f}),
+                                       base + s.getVec3("race.camera.podiumLookAt", {0.5f, 2.9f, 0.0f}), 55.0f, false);
+  b.gm.comps.podiumCam = &camera.object();
+  b.gm.comps.podiumLight = &kit::sun(b.scene, "PodiumLight", {40.0f, -25.0f, 0.0f}, false);
 
   engine::Object& ui = kit::canvas(b.scene, "PodiumCanvas", 2, {1620.0f, 2880.0f});
   b.gm.podium.ui = &ui;
