@@ -28,7 +28,7 @@ void buildMainMenu(engine::Scene& scene) {
 
   engine::Object& canvas = kit::canvas(scene, "Canvas", 0);
   image(canvas, "Sky", anchors::stretch, {0, 0}, {0, 0}, colors::sky).raycastTarget = false;
-  picture(canvas, "Globe", anchors::center, {0, 380}, {620, 620}, e.resources().picture("Icons/globe"));
+  picture(canvas, "Globe", anchors::center, {0, 300}, {600, 600}, e.resources().picture("Icons/globe"));
   localized(canvas, "Title", anchors::top, {0, -120}, {1000, 180}, UiText::gameTitle,
             {.size = 110, .color = colors::white, .bold = true, .outline = 8});
 
