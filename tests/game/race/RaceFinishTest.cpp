@@ -8,6 +8,7 @@
 #include "game/content/DataManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/AdManager.h"
 #include "tests/game/race/RaceFixture.h"
 
 using racetest::RaceFixture;
@@ -83,4 +84,41 @@ TEST(RaceFinish, ARaceWithTooFewColumnsDoesNotStart) {
   w.frames(2);
   EXPECT_TRUE(engine::Log::contains("The race cannot start: the race needs at least 5 question columns"));
   EXPECT_EQ(w.engine.scenes().active()->name(), "MainMenu");
+}
+
+TEST(RaceFinish, ACountryWithoutAColumnIsNotRaced) {
+  engine::Log::drain();
+  testsupport::TempDir dir;
+  testsupport::TestWorld w(testsupport::sourceDir() / "assets", dir / "save.db");
+  atlas::LaunchOptions launch;
+  launch.scene = "GameScreen";
+  launch.country = 5;
+  atlas::launch(w.engine, launch);
+  // A record whose neighbour column was left empty.
+  atlas::DataManager::instance->countries[5].questionIndexes[5] = -1;
+  atlas::DataManager::instance->countries[5].answerIndexes[5] = -1;
+  w.frames(2);
+  EXPECT_TRUE(engine::Log::contains("has no question in column 5"));
+  EXPECT_EQ(w.engine.scenes().active()->name(), "MainMenu");
+}
+
+TEST(RaceFinish, AnAdClosingAfterTheRaceHasGoneReachesNothing) {
+  RaceFixture f;
+  ASSERT_TRUE(f.untilLive());
+  auto* ads = atlas::AdManager::instance;
+  ASSERT_NE(ads, nullptr);
+  // The race listens for the interstitial it asked for, the way its end does.
+  atlas::GameManager* race = &f.gm();
+  ads->interstitialHidden.add(race->object(), [race](const std::string& unit, const atlas::AdInfo& info) {
+    race->InterstitialClosed(unit, info);
+  });
+  race->waitingAd = true;
+  ads->interstitialHidden.raise("unit", {});
+  EXPECT_FALSE(race->waitingAd);
+  race->Continue();
+  f.seconds(1.2f);
+  f.frames(3);
+  ASSERT_EQ(f.engine().scenes().active()->name(), "MainMenu");
+  ads->interstitialHidden.raise("unit", {});  // the race scene is gone: nothing runs, nothing breaks
+  EXPECT_EQ(ads->interstitialHidden.size(), 0u);
 }
