@@ -1,11 +1,11 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <fmt/format.h>
-#include <glm/common.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <utility>
 
 namespace engine {
@@ -26,13 +26,18 @@ constexpr std::array<std::pair<AnimProperty, std::string_view>, 10> kNames{{
 
 std::string_view expectedCounts(AnimProperty p) {
   switch (p) {
-    case AnimProperty::Position: return "2 or 3";
+    case AnimProperty::Position:
+      return "2 or 3";
     case AnimProperty::AnchoredPosition:
-    case AnimProperty::Size: return "2";
+    case AnimProperty::Size:
+      return "2";
     case AnimProperty::Scale:
-    case AnimProperty::Rotation: return "1 or 3";
-    case AnimProperty::Color: return "3 or 4";
-    default: return "1";
+    case AnimProperty::Rotation:
+      return "1 or 3";
+    case AnimProperty::Color:
+      return "3 or 4";
+    default:
+      return "1";
   }
 }
 
@@ -52,13 +57,18 @@ std::string_view propertyName(AnimProperty p) {
 
 bool acceptsValueCount(AnimProperty p, int count) {
   switch (p) {
-    case AnimProperty::Position: return count == 2 || count == 3;
+    case AnimProperty::Position:
+      return count == 2 || count == 3;
     case AnimProperty::AnchoredPosition:
-    case AnimProperty::Size: return count == 2;
+    case AnimProperty::Size:
+      return count == 2;
     case AnimProperty::Scale:
-    case AnimProperty::Rotation: return count == 1 || count == 3;
-    case AnimProperty::Color: return count == 3 || count == 4;
-    default: return count == 1;
+    case AnimProperty::Rotation:
+      return count == 1 || count == 3;
+    case AnimProperty::Color:
+      return count == 3 || count == 4;
+    default:
+      return count == 1;
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/vec4.hpp>
-
 #include <initializer_list>
 #include <optional>
 #include <string>

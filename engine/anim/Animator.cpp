@@ -1,9 +1,8 @@
 #include "engine/anim/Animator.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,22 +16,32 @@ constexpr size_t kMaxFired = 256;
 
 const char* typeWord(AnimParamType t) {
   switch (t) {
-    case AnimParamType::Trigger: return "trigger";
-    case AnimParamType::Bool: return "bool";
-    case AnimParamType::Int: return "int";
-    case AnimParamType::Float: return "float";
+    case AnimParamType::Trigger:
+      return "trigger";
+    case AnimParamType::Bool:
+      return "bool";
+    case AnimParamType::Int:
+      return "int";
+    case AnimParamType::Float:
+      return "float";
   }
   return "?";
 }
 
 bool compare(float a, AnimCompare op, float b) {
   switch (op) {
-    case AnimCompare::Equal: return a == b;
-    case AnimCompare::NotEqual: return a != b;
-    case AnimCompare::Greater: return a > b;
-    case AnimCompare::Less: return a < b;
-    case AnimCompare::GreaterOrEqual: return a >= b;
-    case AnimCompare::LessOrEqual: return a <= b;
+    case AnimCompare::Equal:
+      return a == b;
+    case AnimCompare::NotEqual:
+      return a != b;
+    case AnimCompare::Greater:
+      return a > b;
+    case AnimCompare::Less:
+      return a < b;
+    case AnimCompare::GreaterOrEqual:
+      return a >= b;
+    case AnimCompare::LessOrEqual:
+      return a <= b;
   }
   return false;
 }
@@ -294,9 +303,15 @@ void Animator::inspect(nlohmann::json& out) const {
       const Value& v = values_[i];
       switch (ps[i].type) {
         case AnimParamType::Trigger:
-        case AnimParamType::Bool: params[ps[i].name] = v.i != 0; break;
-        case AnimParamType::Int: params[ps[i].name] = v.i; break;
-        case AnimParamType::Float: params[ps[i].name] = v.f; break;
+        case AnimParamType::Bool:
+          params[ps[i].name] = v.i != 0;
+          break;
+        case AnimParamType::Int:
+          params[ps[i].name] = v.i;
+          break;
+        case AnimParamType::Float:
+          params[ps[i].name] = v.f;
+          break;
       }
     }
   }

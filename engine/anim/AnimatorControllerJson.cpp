@@ -1,12 +1,11 @@
 // Reading animation files into controllers. The file is turned into Builder calls in the order it is
 // written, so the builder's checks name the same fields as the file ("transitions[2].to").
-#include "engine/anim/AnimatorController.h"
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 

@@ -42,13 +42,20 @@ float ease(Ease e, float u) {
   if (u >= 1.0f) return 1.0f;
   const float v = 1.0f - u;  // the part of the segment still to go
   switch (e) {
-    case Ease::Linear: return u;
-    case Ease::Step: return 0.0f;
-    case Ease::InQuad: return u * u;
-    case Ease::OutQuad: return 1.0f - v * v;
-    case Ease::InOutQuad: return u < 0.5f ? 2.0f * u * u : 1.0f - 2.0f * v * v;
-    case Ease::OutCubic: return 1.0f - v * v * v;
-    case Ease::InOutCubic: return u < 0.5f ? 4.0f * u * u * u : 1.0f - 4.0f * v * v * v;
+    case Ease::Linear:
+      return u;
+    case Ease::Step:
+      return 0.0f;
+    case Ease::InQuad:
+      return u * u;
+    case Ease::OutQuad:
+      return 1.0f - v * v;
+    case Ease::InOutQuad:
+      return u < 0.5f ? 2.0f * u * u : 1.0f - 2.0f * v * v;
+    case Ease::OutCubic:
+      return 1.0f - v * v * v;
+    case Ease::InOutCubic:
+      return u < 0.5f ? 4.0f * u * u * u : 1.0f - 4.0f * v * v * v;
     case Ease::OutBack: {
       // Overshoots by about 10% before settling.
       constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
@@ -58,7 +65,8 @@ float ease(Ease e, float u) {
       constexpr float c4 = 2.0f * 3.14159265358979f / 3.0f;
       return std::pow(2.0f, -10.0f * u) * std::sin((10.0f * u - 0.75f) * c4) + 1.0f;
     }
-    case Ease::OutBounce: return outBounce(u);
+    case Ease::OutBounce:
+      return outBounce(u);
   }
   return u;
 }

@@ -34,7 +34,8 @@ bool TrackBinding::bind(Object& root, const AnimationTrack& track, std::string& 
       component_ = target->get<Image>();
       needs = "Image";
       break;
-    default: break;
+    default:
+      break;
   }
   if (needs && !component_) {
     why = fmt::format("'{}' has no {} for its {} track", target->path(), needs, propertyName(track.property()));
@@ -59,9 +60,15 @@ bool TrackBinding::apply(const AnimationTrack& track, const glm::vec4& v) {
       tf.setLocalPosition({v.x, v.y, z});
       break;
     }
-    case AnimProperty::AnchoredPosition: static_cast<RectTransform*>(component_)->anchoredPosition = {v.x, v.y}; break;
-    case AnimProperty::Size: static_cast<RectTransform*>(component_)->sizeDelta = {v.x, v.y}; break;
-    case AnimProperty::Scale: tf.setLocalScale({v.x, v.y, v.z}); break;
+    case AnimProperty::AnchoredPosition:
+      static_cast<RectTransform*>(component_)->anchoredPosition = {v.x, v.y};
+      break;
+    case AnimProperty::Size:
+      static_cast<RectTransform*>(component_)->sizeDelta = {v.x, v.y};
+      break;
+    case AnimProperty::Scale:
+      tf.setLocalScale({v.x, v.y, v.z});
+      break;
     case AnimProperty::Rotation: {
       if (n == 3) {
         tf.setLocalEulerAngles({v.x, v.y, v.z});
@@ -71,14 +78,20 @@ bool TrackBinding::apply(const AnimationTrack& track, const glm::vec4& v) {
       }
       break;
     }
-    case AnimProperty::Active: target_->setActive(v.x >= 0.5f); break;
+    case AnimProperty::Active:
+      target_->setActive(v.x >= 0.5f);
+      break;
     case AnimProperty::Color: {
       glm::vec4& c = static_cast<Graphic*>(component_)->color;
       c = n == 4 ? v : glm::vec4(v.x, v.y, v.z, c.a);
       break;
     }
-    case AnimProperty::Alpha: static_cast<Graphic*>(component_)->color.a = v.x; break;
-    case AnimProperty::FillAmount: static_cast<Image*>(component_)->fillAmount = v.x; break;
+    case AnimProperty::Alpha:
+      static_cast<Graphic*>(component_)->color.a = v.x;
+      break;
+    case AnimProperty::FillAmount:
+      static_cast<Image*>(component_)->fillAmount = v.x;
+      break;
     case AnimProperty::Value: {
       if (component_ && component_->setAnimatedValue(track.valueName(), v.x)) break;
       component_ = nullptr;

@@ -60,7 +60,8 @@ std::string formatDate(const DateTime& t) {
 
 }  // namespace
 
-Automation::Automation(Engine& engine, Backend& backend, float step) : engine_(engine), backend_(backend), step_(step) {}
+Automation::Automation(Engine& engine, Backend& backend, float step)
+    : engine_(engine), backend_(backend), step_(step) {}
 
 void Automation::addCommand(std::string name, Command command) { extra_[std::move(name)] = std::move(command); }
 
@@ -216,8 +217,7 @@ json Automation::dispatch(const json& r) {
   }
   if (what == "prefs") {
     json prefs = json::object();
-    for (const auto& e : engine_.prefs().all())
-      std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
+    for (const auto& e : engine_.prefs().all()) std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
     return {{"ok", true}, {"prefs", prefs}};
   }
   if (what == "tap") return tap(r);

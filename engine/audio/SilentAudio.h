@@ -19,8 +19,8 @@ class SilentAudio : public AudioBackend {
 
  private:
   struct Voice {
-    float delay = 0;     // seconds until it starts
-    float remaining = 0; // seconds of clip left at normal speed
+    float delay = 0;      // seconds until it starts
+    float remaining = 0;  // seconds of clip left at normal speed
     bool paused = false;
   };
   std::map<const AudioSource*, Voice> voices_;

@@ -143,9 +143,9 @@ void Engine::destroyQueued() {
 void Engine::destroyScene(Scene& scene) {
   // Objects of this scene that were queued this frame go with it; drop them from the queue while
   // their pointers are still good.
-  destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
-                                     [&](Object* o) { return &o->scene() == &scene; }),
-                      destroyQueue_.end());
+  destroyQueue_.erase(
+      std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [&](Object* o) { return &o->scene() == &scene; }),
+      destroyQueue_.end());
   for (const auto& r : scene.roots()) r->destroyPending_ = true;
   for (const auto& r : scene.roots()) destroyTree(*r);
   scene.roots_.clear();

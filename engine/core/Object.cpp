@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Object::Object(Engine& engine, Scene* scene, std::string name) : engine_(&engine), scene_(scene), name_(std::move(name)) {}
+Object::Object(Engine& engine, Scene* scene, std::string name)
+    : engine_(&engine), scene_(scene), name_(std::move(name)) {}
 
 Object::~Object() = default;
 

@@ -122,11 +122,16 @@ size_t RoutineScheduler::count() const {
 bool RoutineScheduler::due(const Routine::Wait& w) const {
   using K = Routine::Wait::Kind;
   switch (w.kind) {
-    case K::GameTime: return gameTime_ + kTimeSlack >= w.resumeAt;
-    case K::RealTime: return realTime_ + kTimeSlack >= w.resumeAt;
-    case K::Frame: return frame_ > w.afterFrame;
-    case K::Until: return frame_ > w.afterFrame && w.condition && w.condition();
-    case K::None: return true;
+    case K::GameTime:
+      return gameTime_ + kTimeSlack >= w.resumeAt;
+    case K::RealTime:
+      return realTime_ + kTimeSlack >= w.resumeAt;
+    case K::Frame:
+      return frame_ > w.afterFrame;
+    case K::Until:
+      return frame_ > w.afterFrame && w.condition && w.condition();
+    case K::None:
+      return true;
   }
   return true;
 }

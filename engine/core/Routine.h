@@ -20,8 +20,8 @@ class Routine {
  public:
   struct Wait {
     enum class Kind { None, GameTime, Frame, Until, RealTime } kind = Kind::None;
-    double resumeAt = 0;      // game or real time, for GameTime and RealTime
-    int64_t afterFrame = 0;   // for Frame and Until: not before the frame after this one
+    double resumeAt = 0;     // game or real time, for GameTime and RealTime
+    int64_t afterFrame = 0;  // for Frame and Until: not before the frame after this one
     std::function<bool()> condition;
   };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 namespace {
-bool contains(const std::vector<std::string>& v, std::string_view k) { return std::find(v.begin(), v.end(), k) != v.end(); }
+bool contains(const std::vector<std::string>& v, std::string_view k) {
+  return std::find(v.begin(), v.end(), k) != v.end();
+}
 }  // namespace
 
 void Input::beginFrame() {

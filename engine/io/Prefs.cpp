@@ -68,8 +68,8 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
 Prefs::~Prefs() { close(); }
 
 bool Prefs::open(const std::string& name) {
-  if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK)
+  if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK)
     return false;
   sqlite3_busy_timeout(db_, 2000);
   if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL")) return false;

@@ -1,9 +1,8 @@
 #include "engine/io/Resources.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -24,7 +23,8 @@ bool Resources::isSafeRelative(std::string_view path) {
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part == ".." || part == "." || part.empty()) return false;
     if (slash == std::string_view::npos) break;
     start = slash + 1;
@@ -48,7 +48,8 @@ bool Resources::insideRoot(const fs::path& file) const {
   return it->second;
 }
 
-std::optional<fs::path> Resources::locate(std::string_view path, std::initializer_list<std::string_view> extensions) const {
+std::optional<fs::path> Resources::locate(std::string_view path,
+                                          std::initializer_list<std::string_view> extensions) const {
   if (!isSafeRelative(path)) {
     Log::error("Refused the resource path '{}': it must stay inside the asset folder", path);
     return std::nullopt;

@@ -1,11 +1,10 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +38,8 @@ class Resources {
   AudioClip* audioClip(std::string_view path);
 
   // The file for `path` with the first extension that exists, or nothing (refused paths included).
-  std::optional<std::filesystem::path> locate(std::string_view path, std::initializer_list<std::string_view> extensions) const;
+  std::optional<std::filesystem::path> locate(std::string_view path,
+                                              std::initializer_list<std::string_view> extensions) const;
   // True when `path` is a plain relative path that stays under the root.
   static bool isSafeRelative(std::string_view path);
 

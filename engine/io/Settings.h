@@ -1,7 +1,6 @@
 #pragma once
-#include <glm/glm.hpp>
-
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <set>
 #include <string>

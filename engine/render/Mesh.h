@@ -1,7 +1,6 @@
 #pragma once
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace engine {

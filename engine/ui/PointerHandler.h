@@ -6,9 +6,9 @@ namespace engine {
 class Object;
 
 struct PointerData {
-  glm::vec2 screen;           // pixels from the bottom-left corner
-  glm::vec2 screenDelta;      // movement since the last event, pixels
-  Object* hit = nullptr;      // the object of the widget the pointer is over (at the press for a drag)
+  glm::vec2 screen;       // pixels from the bottom-left corner
+  glm::vec2 screenDelta;  // movement since the last event, pixels
+  Object* hit = nullptr;  // the object of the widget the pointer is over (at the press for a drag)
 };
 
 // Receives the pointer events of the object it sits on. An event goes to the handler object: the first

@@ -110,9 +110,12 @@ QuestionVariableRef DataManager::CheckType(const std::string& input) { return ma
 QuestionVariableRef DataManager::makeValue(const CellForm& form) {
   engine::Picture* picture = form.picturePath.empty() ? nullptr : engine().resources().picture(form.picturePath);
   switch (form.type) {
-    case QuestionVariable::VarType::TextSprite: return std::make_shared<const QuestionVariable>(form.text, picture);
-    case QuestionVariable::VarType::Sprite: return std::make_shared<const QuestionVariable>(picture);
-    case QuestionVariable::VarType::Text: break;
+    case QuestionVariable::VarType::TextSprite:
+      return std::make_shared<const QuestionVariable>(form.text, picture);
+    case QuestionVariable::VarType::Sprite:
+      return std::make_shared<const QuestionVariable>(picture);
+    case QuestionVariable::VarType::Text:
+      break;
   }
   return std::make_shared<const QuestionVariable>(form.text);
 }

@@ -19,9 +19,12 @@ QuestionVariable::QuestionVariable(std::string text, engine::Picture* sprite)
 bool QuestionVariable::Equals(const QuestionVariable* other) const {
   if (!other) return false;
   switch (type) {
-    case VarType::Text: return text == other->text;
-    case VarType::Sprite: return sprite == other->sprite;
-    case VarType::TextSprite: return text == other->text && sprite == other->sprite;
+    case VarType::Text:
+      return text == other->text;
+    case VarType::Sprite:
+      return sprite == other->sprite;
+    case VarType::TextSprite:
+      return text == other->text && sprite == other->sprite;
   }
   return false;
 }
@@ -29,9 +32,12 @@ bool QuestionVariable::Equals(const QuestionVariable* other) const {
 namespace {
 const char* typeName(QuestionVariable::VarType t) {
   switch (t) {
-    case QuestionVariable::VarType::Text: return "Text";
-    case QuestionVariable::VarType::Sprite: return "Sprite";
-    case QuestionVariable::VarType::TextSprite: return "TextSprite";
+    case QuestionVariable::VarType::Text:
+      return "Text";
+    case QuestionVariable::VarType::Sprite:
+      return "Sprite";
+    case QuestionVariable::VarType::TextSprite:
+      return "TextSprite";
   }
   return "?";
 }

@@ -1,8 +1,7 @@
 #include "game/progress/PlayerData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "engine/core/Engine.h"

@@ -1,9 +1,8 @@
 #include "game/questions/ImageFitter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/CloneContext.h"
 #include "engine/core/Log.h"

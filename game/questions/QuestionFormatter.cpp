@@ -1,9 +1,8 @@
 #include "game/questions/QuestionFormatter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -1,7 +1,6 @@
 #pragma once
-#include <glm/vec2.hpp>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <vector>
 
 #include "engine/core/Component.h"

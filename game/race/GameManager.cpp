@@ -96,7 +96,8 @@ void GameManager::created() {
   currentQuestion = 0;
   totalDone = 0;
 
-  if (comps.countryName) comps.countryName->text = data.dataManager->countries[static_cast<size_t>(data.currentCountry)].name;
+  if (comps.countryName)
+    comps.countryName->text = data.dataManager->countries[static_cast<size_t>(data.currentCountry)].name;
   ChooseQuestion();
   SetNPCNames();
   PlayerPlacementChange(9);

@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/vec4.hpp>
-
 #include <string>
 #include <vector>
 

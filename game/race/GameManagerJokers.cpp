@@ -22,12 +22,15 @@ bool GameManager::jokerCanAct(int type) const {
   if (timer.paused || !comps.currentQuestion) return false;
   const auto& v = comps.currentQuestion->questionValues;
   switch (type) {
-    case 0: return !hasDouble;
+    case 0:
+      return !hasDouble;
     case 1:
       for (size_t i = 0; i < v.answers.size(); ++i)
-        if (static_cast<int>(i) != v.correctAnswer && !(i < comps.answerDeleted.size() && comps.answerDeleted[i])) return true;
+        if (static_cast<int>(i) != v.correctAnswer && !(i < comps.answerDeleted.size() && comps.answerDeleted[i]))
+          return true;
       return false;
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -40,9 +43,15 @@ void GameManager::UseJoker(int type) {
     return;
   }
   switch (type) {
-    case 0: TwiceJoker(); break;
-    case 1: HalfJoker(); break;
-    default: startRoutine(Rewind()); break;
+    case 0:
+      TwiceJoker();
+      break;
+    case 1:
+      HalfJoker();
+      break;
+    default:
+      startRoutine(Rewind());
+      break;
   }
   player->JokerUsed(type);
   UpdateJokerCounts();

@@ -1,8 +1,8 @@
 // The race's question loop: choosing the column, laying the question out, the countdown and the
 // transition from one question to the next.
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -32,7 +32,9 @@ void GameManager::clearWarning() {
 void GameManager::ChooseQuestion() {
   DataManager& dm = *data.dataManager;
   const Country& country = dm.countries[static_cast<size_t>(data.currentCountry)];
-  auto draw = [&] { return totalDone < 5 ? engine().random().range(0, 5) : engine().random().range(5, data.questionCount); };
+  auto draw = [&] {
+    return totalDone < 5 ? engine().random().range(0, 5) : engine().random().range(5, data.questionCount);
+  };
   int q = draw();
   currentQuestion = q;
   if (totalDone < data.questionCount) {

@@ -37,7 +37,8 @@ void GameManager::SetPlanes() {
   };
   if (comps.playerTakeoffPlane) paintLivery(comps.playerTakeoffPlane->getInChildren<engine::MeshRenderer>(true), own);
   if (world.playerPlane) paintLivery(world.playerPlane->getInChildren<engine::MeshRenderer>(true), own);
-  for (engine::Animator* t : comps.takeoffPlanes) paintLivery(t->object().getInChildren<engine::MeshRenderer>(true), other());
+  for (engine::Animator* t : comps.takeoffPlanes)
+    paintLivery(t->object().getInChildren<engine::MeshRenderer>(true), other());
   for (Plane* p : comps.enemies) paintLivery(p->object().getInChildren<engine::MeshRenderer>(true), other());
 }
 
@@ -64,7 +65,8 @@ void GameManager::SetNPCNames() {
     if (auto* label = comps.names[i]->object().getInChildren<engine::Text>(true)) label->text = botNames[i];
   for (size_t k = 0; k < comps.enemyNames.size() && k < botNames.size(); ++k) comps.enemyNames[k]->text = botNames[k];
   if (comps.names.size() > 3 && PlayerData::instance)
-    if (auto* label = comps.names[3]->object().getInChildren<engine::Text>(true)) label->text = PlayerData::instance->GetName();
+    if (auto* label = comps.names[3]->object().getInChildren<engine::Text>(true))
+      label->text = PlayerData::instance->GetName();
 }
 
 void GameManager::PlayerPlacementChange(int num) {
@@ -76,7 +78,8 @@ void GameManager::PlayerPlacementChange(int num) {
       for (int e = old - 2; e >= num - 1; --e) comps.playerPlane->SwapPlacement(*comps.enemies[static_cast<size_t>(e)]);
     }
     for (Plane* rival : comps.enemies) {
-      const float target = rival->data.planeSpacing * static_cast<float>(comps.playerPlane->data.placement - rival->data.placement);
+      const float target =
+          rival->data.planeSpacing * static_cast<float>(comps.playerPlane->data.placement - rival->data.placement);
       rival->startRoutine(rival->Move(target));
     }
     if (num < 4) {
@@ -87,7 +90,8 @@ void GameManager::PlayerPlacementChange(int num) {
     }
   }
   if (comps.playerPlacement)
-    if (auto* label = comps.playerPlacement->getInChildren<engine::Text>(true)) label->text = std::to_string(num) + "th";
+    if (auto* label = comps.playerPlacement->getInChildren<engine::Text>(true))
+      label->text = std::to_string(num) + "th";
   if (comps.playerPlate && comps.playerPlate->parent() && comps.playerPlate->parent()->activeSelf()) {
     if (auto* a = comps.playerPlacement->get<engine::Animator>()) a->setTrigger("Enter");
     if (auto* a = comps.playerPlate->get<engine::Animator>()) a->setTrigger("Enter");
@@ -97,13 +101,26 @@ void GameManager::PlayerPlacementChange(int num) {
 void GameManager::UpdateRacePosition() {
   // The player's place as a fixed function of the correct answers; a count not listed changes nothing.
   switch (correctCount) {
-    case 1: PlayerPlacementChange(7); break;
-    case 3: PlayerPlacementChange(5); break;
-    case 5: PlayerPlacementChange(4); break;
-    case 7: PlayerPlacementChange(3); break;
-    case 8: PlayerPlacementChange(2); break;
-    case 9: PlayerPlacementChange(1); break;
-    default: break;
+    case 1:
+      PlayerPlacementChange(7);
+      break;
+    case 3:
+      PlayerPlacementChange(5);
+      break;
+    case 5:
+      PlayerPlacementChange(4);
+      break;
+    case 7:
+      PlayerPlacementChange(3);
+      break;
+    case 8:
+      PlayerPlacementChange(2);
+      break;
+    case 9:
+      PlayerPlacementChange(1);
+      break;
+    default:
+      break;
   }
 }
 

@@ -16,12 +16,12 @@ namespace atlas {
 class Plane : public engine::ComponentT<Plane> {
  public:
   struct PlaneData {
-    int placement = 9;                // 1 (leading) to 9; the scene sets the starting placements
-    float xPos = 0.0f;                // sideways offset from the player's plane, drawn at creation
-    glm::vec2 xLimits{0.0f};          // range of the offset's size
-    float planeSpacing = 0.0f;        // degrees of orbit per placement of difference
-    float distance = 0.0f;            // radius of the orbit around origin
-    engine::Object* origin = nullptr; // the centre of the orbit (the globe)
+    int placement = 9;                 // 1 (leading) to 9; the scene sets the starting placements
+    float xPos = 0.0f;                 // sideways offset from the player's plane, drawn at creation
+    glm::vec2 xLimits{0.0f};           // range of the offset's size
+    float planeSpacing = 0.0f;         // degrees of orbit per placement of difference
+    float distance = 0.0f;             // radius of the orbit around origin
+    engine::Object* origin = nullptr;  // the centre of the orbit (the globe)
   };
 
   Plane* player = nullptr;  // set on rivals at creation; unset on the player's own plane

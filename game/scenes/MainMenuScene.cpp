@@ -41,13 +41,15 @@ void buildMainMenu(engine::Scene& scene) {
              std::to_string(dm->placement);
   auto& card = image(canvas, "ResultCard", anchors::center, {0, -160}, {900, 200}, colors::panel, 60);
   card.raycastTarget = false;
-  label(card.object(), "Result", anchors::stretch, {0, 0}, {-60, -20}, result, {.size = 64, .bold = true, .minSize = 40});
+  label(card.object(), "Result", anchors::stretch, {0, 0}, {-60, -20}, result,
+        {.size = 64, .bold = true, .minSize = 40});
   card.object().setActive(!result.empty());
   label(canvas, "Player", anchors::center, {0, -360}, {900, 100}, player ? player->GetName() : "",
         {.size = 56, .color = colors::white, .bold = true, .outline = 4});
 
-  auto& play = kit::button(canvas, "Play", anchors::bottom, {0, 260}, {700, 220}, colors::player,
-                           [&launcher] { launcher.RaceRandomCountry(); }, 110);
+  auto& play = kit::button(
+      canvas, "Play", anchors::bottom, {0, 260}, {700, 220}, colors::player,
+      [&launcher] { launcher.RaceRandomCountry(); }, 110);
   localized(play.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::ticketPlay,
             {.size = 90, .color = colors::white, .bold = true});
 }

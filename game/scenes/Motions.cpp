@@ -7,8 +7,8 @@
 namespace atlas::motions {
 
 using engine::AnimationClip;
-using engine::AnimProperty;
 using engine::AnimatorController;
+using engine::AnimProperty;
 using engine::Ease;
 
 Controller curtain(const std::vector<std::string>& parts) {
@@ -31,11 +31,16 @@ Controller curtain(const std::vector<std::string>& parts) {
       .state("Leaving", leaving)
       .state("Open", open)
       .state("Entering", entering)
-      .transition("Covered", "Leaving").on("Leave")
-      .transition("Leaving", "Open").exitTime()
-      .transition("Open", "Entering").on("Enter")
-      .transition("Leaving", "Entering").on("Enter")
-      .transition("Entering", "Covered").exitTime()
+      .transition("Covered", "Leaving")
+      .on("Leave")
+      .transition("Leaving", "Open")
+      .exitTime()
+      .transition("Open", "Entering")
+      .on("Enter")
+      .transition("Leaving", "Entering")
+      .on("Enter")
+      .transition("Entering", "Covered")
+      .exitTime()
       .build();
 }
 
@@ -54,21 +59,31 @@ Controller pop(const std::string& target, const std::string& in, const std::stri
       .state("Popping", popping)
       .state("Shown", shown)
       .state("Shrinking", shrinking)
-      .transition("Hidden", "Popping").on(in)
-      .transition("Popping", "Shown").exitTime()
-      .transition("Shown", "Shrinking").on(out)
-      .transition("Popping", "Shrinking").on(out)
-      .transition("Shrinking", "Hidden").exitTime()
-      .transition("Shrinking", "Popping").on(in)
+      .transition("Hidden", "Popping")
+      .on(in)
+      .transition("Popping", "Shown")
+      .exitTime()
+      .transition("Shown", "Shrinking")
+      .on(out)
+      .transition("Popping", "Shrinking")
+      .on(out)
+      .transition("Shrinking", "Hidden")
+      .exitTime()
+      .transition("Shrinking", "Popping")
+      .on(in)
       .build();
 }
 
 Controller slide(glm::vec2 shown, glm::vec2 hidden, const std::string& enter, const std::string& leave) {
   AnimationClip out, in, at, away;
   out.track("", AnimProperty::AnchoredPosition).key(0, {hidden.x, hidden.y});
-  in.track("", AnimProperty::AnchoredPosition).key(0, {hidden.x, hidden.y}, Ease::OutCubic).key(0.45f, {shown.x, shown.y});
+  in.track("", AnimProperty::AnchoredPosition)
+      .key(0, {hidden.x, hidden.y}, Ease::OutCubic)
+      .key(0.45f, {shown.x, shown.y});
   at.track("", AnimProperty::AnchoredPosition).key(0, {shown.x, shown.y});
-  away.track("", AnimProperty::AnchoredPosition).key(0, {shown.x, shown.y}, Ease::InQuad).key(0.4f, {hidden.x, hidden.y});
+  away.track("", AnimProperty::AnchoredPosition)
+      .key(0, {shown.x, shown.y}, Ease::InQuad)
+      .key(0.4f, {hidden.x, hidden.y});
   return AnimatorController::Builder("Slide")
       .trigger(enter)
       .trigger(leave)
@@ -76,15 +91,20 @@ Controller slide(glm::vec2 shown, glm::vec2 hidden, const std::string& enter, co
       .state("SlidingIn", in)
       .state("In", at)
       .state("SlidingOut", away)
-      .transition("Out", "SlidingIn").on(enter)
-      .transition("SlidingIn", "In").exitTime()
-      .transition("In", "SlidingOut").on(leave)
-      .transition("SlidingIn", "SlidingOut").on(leave)
-      .transition("SlidingOut", "Out").exitTime()
-      .transition("SlidingOut", "SlidingIn").on(enter)
+      .transition("Out", "SlidingIn")
+      .on(enter)
+      .transition("SlidingIn", "In")
+      .exitTime()
+      .transition("In", "SlidingOut")
+      .on(leave)
+      .transition("SlidingIn", "SlidingOut")
+      .on(leave)
+      .transition("SlidingOut", "Out")
+      .exitTime()
+      .transition("SlidingOut", "SlidingIn")
+      .on(enter)
       .build();
 }
-
 
 Controller bump(const std::string& trigger, float peak) {
   AnimationClip rest, bumping;
@@ -94,8 +114,10 @@ Controller bump(const std::string& trigger, float peak) {
       .trigger(trigger)
       .state("Rest", rest)
       .state("Bump", bumping)
-      .transition("*", "Bump").on(trigger)
-      .transition("Bump", "Rest").exitTime()
+      .transition("*", "Bump")
+      .on(trigger)
+      .transition("Bump", "Rest")
+      .exitTime()
       .build();
 }
 
@@ -114,13 +136,19 @@ Controller timer(const std::string& disc, glm::vec4 normal, glm::vec4 warning) {
       .trigger("Reset")
       .trigger("Pop")
       .state("Calm", calm)
-      .state("Warning", warn).loop()
+      .state("Warning", warn)
+      .loop()
       .state("Pop", pop)
-      .transition("Calm", "Warning").on("Go")
-      .transition("Pop", "Warning").on("Go")
-      .transition("Warning", "Calm").on("Reset")
-      .transition("*", "Pop").on("Pop")
-      .transition("Pop", "Calm").exitTime()
+      .transition("Calm", "Warning")
+      .on("Go")
+      .transition("Pop", "Warning")
+      .on("Go")
+      .transition("Warning", "Calm")
+      .on("Reset")
+      .transition("*", "Pop")
+      .on("Pop")
+      .transition("Pop", "Calm")
+      .exitTime()
       .build();
 }
 
@@ -134,11 +162,15 @@ Controller shine() {
       .trigger("Enter")
       .trigger("Exit")
       .state("Off", off)
-      .state("Glow", glow).loop()
+      .state("Glow", glow)
+      .loop()
       .state("Fading", fading)
-      .transition("Off", "Glow").on("Enter")
-      .transition("Glow", "Fading").on("Exit")
-      .transition("Fading", "Off").exitTime()
+      .transition("Off", "Glow")
+      .on("Enter")
+      .transition("Glow", "Fading")
+      .on("Exit")
+      .transition("Fading", "Off")
+      .exitTime()
       .build();
 }
 
@@ -151,8 +183,10 @@ Controller speedLine() {
       .trigger("Go")
       .state("Idle", idle)
       .state("Flash", flash)
-      .transition("*", "Flash").on("Go")
-      .transition("Flash", "Idle").exitTime()
+      .transition("*", "Flash")
+      .on("Go")
+      .transition("Flash", "Idle")
+      .exitTime()
       .build();
 }
 
@@ -164,16 +198,21 @@ Controller puff() {
   return AnimatorController::Builder("Puff")
       .state("Grow", grow)
       .state("Gone", gone)
-      .transition("Grow", "Gone").exitTime()
+      .transition("Grow", "Gone")
+      .exitTime()
       .build();
 }
 
 Controller flightCamera(glm::vec3 in, glm::vec3 out) {
   AnimationClip far, closing, near, backing;
   far.track("", AnimProperty::Position).key(0, {out.x, out.y, out.z});
-  closing.track("", AnimProperty::Position).key(0, {out.x, out.y, out.z}, Ease::InOutCubic).key(0.9f, {in.x, in.y, in.z});
+  closing.track("", AnimProperty::Position)
+      .key(0, {out.x, out.y, out.z}, Ease::InOutCubic)
+      .key(0.9f, {in.x, in.y, in.z});
   near.track("", AnimProperty::Position).key(0, {in.x, in.y, in.z});
-  backing.track("", AnimProperty::Position).key(0, {in.x, in.y, in.z}, Ease::InOutCubic).key(0.9f, {out.x, out.y, out.z});
+  backing.track("", AnimProperty::Position)
+      .key(0, {in.x, in.y, in.z}, Ease::InOutCubic)
+      .key(0.9f, {out.x, out.y, out.z});
   return AnimatorController::Builder("FlightCamera")
       .trigger("Enter")
       .trigger("Leave")
@@ -181,12 +220,18 @@ Controller flightCamera(glm::vec3 in, glm::vec3 out) {
       .state("Closing", closing)
       .state("Near", near)
       .state("Backing", backing)
-      .transition("Far", "Closing").on("Enter")
-      .transition("Backing", "Closing").on("Enter")
-      .transition("Closing", "Near").exitTime()
-      .transition("Near", "Backing").on("Leave")
-      .transition("Closing", "Backing").on("Leave")
-      .transition("Backing", "Far").exitTime()
+      .transition("Far", "Closing")
+      .on("Enter")
+      .transition("Backing", "Closing")
+      .on("Enter")
+      .transition("Closing", "Near")
+      .exitTime()
+      .transition("Near", "Backing")
+      .on("Leave")
+      .transition("Closing", "Backing")
+      .on("Leave")
+      .transition("Backing", "Far")
+      .exitTime()
       .build();
 }
 
@@ -214,10 +259,14 @@ Controller planeTricks() {
       .state("Level", level)
       .state("Roll", roll)
       .state("Wobble", wobble)
-      .transition("*", "Roll").on("Correct")
-      .transition("*", "Wobble").on("False")
-      .transition("Roll", "Level").exitTime()
-      .transition("Wobble", "Level").exitTime()
+      .transition("*", "Roll")
+      .on("Correct")
+      .transition("*", "Wobble")
+      .on("False")
+      .transition("Roll", "Level")
+      .exitTime()
+      .transition("Wobble", "Level")
+      .exitTime()
       .build();
 }
 
@@ -262,7 +311,9 @@ Controller turningWorld(float degreesPerSecond) {
   turn.track("", AnimProperty::Rotation).key(0, {0.0f, 0.0f, 0.0f}).key(period, {end, 0.0f, 0.0f});
   return AnimatorController::Builder("World")
       .floatParameter("spd", 1.0f)
-      .state("Turn", turn).loop().speed(1.0f, "spd")
+      .state("Turn", turn)
+      .loop()
+      .speed(1.0f, "spd")
       .build();
 }
 
@@ -285,12 +336,17 @@ Controller podiumFigure() {
       .trigger("Ok")
       .trigger("Lose")
       .state("Idle", idle)
-      .state("Win", win).loop()
-      .state("Ok", ok).loop()
+      .state("Win", win)
+      .loop()
+      .state("Ok", ok)
+      .loop()
       .state("Lose", lose)
-      .transition("*", "Win").on("Win")
-      .transition("*", "Ok").on("Ok")
-      .transition("*", "Lose").on("Lose")
+      .transition("*", "Win")
+      .on("Win")
+      .transition("*", "Ok")
+      .on("Ok")
+      .transition("*", "Lose")
+      .on("Lose")
       .build();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/content/UiText.h"
 #include "game/race/GameManager.h"
@@ -13,7 +14,6 @@
 #include "game/scenes/RaceModels.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/WorldKit.h"
-#include "engine/render/Camera.h"
 
 namespace atlas {
 
@@ -62,10 +62,10 @@ void buildAirport(RaceBuild& b) {
   b.gm.comps.flagMat = flagMaterial;
 
   const glm::vec3 base = airport.transform().localPosition();
-  b.gm.comps.landCam = &kit::camera(b.scene, "AirportCamera",
-                                    base + s.getVec3("race.camera.airportOffset", {3.0f, 9.0f, -16.0f}),
-                                    base + s.getVec3("race.camera.airportLookAt", {0.0f, 0.0f, 14.0f}), 55.0f, true)
-                            .object();
+  b.gm.comps.landCam =
+      &kit::camera(b.scene, "AirportCamera", base + s.getVec3("race.camera.airportOffset", {3.0f, 9.0f, -16.0f}),
+                   base + s.getVec3("race.camera.airportLookAt", {0.0f, 0.0f, 14.0f}), 55.0f, true)
+           .object();
   b.gm.comps.landLight = &kit::sun(b.scene, "AirportLight", {45.0f, -60.0f, 0.0f}, true);
 
   // While the rivals gather.

@@ -52,8 +52,8 @@ void buildTimer(engine::Object& canvas, RaceBuild& b) {
   disc.shadowOffset = {0, -8};
   disc.shadowOpacity = 0.3f;
   disc.raycastTarget = false;
-  b.gm.timer.timeText = &label(root.object(), "TimeText", anchors::stretch, {0, 0}, {0, 0}, "",
-                               {.size = 130, .bold = true});
+  b.gm.timer.timeText =
+      &label(root.object(), "TimeText", anchors::stretch, {0, 0}, {0, 0}, "", {.size = 130, .bold = true});
   auto& anim = root.object().add<engine::Animator>(motions::timer("Disc", colors::timer, colors::warning));
   b.gm.comps.timeAnim = &anim;
   // The ticking of the last seconds belongs to the clock's own look: it starts with the warning; the race
@@ -94,8 +94,8 @@ void buildStandings(engine::Object& canvas, RaceBuild& b) {
       b.gm.comps.playerPlate = &plate.object();
     }
   }
-  auto& placement = image(panel.object(), "PlayerPlacement", anchors::topLeft, {0, -450}, {110, 110},
-                          colors::player, 55);
+  auto& placement =
+      image(panel.object(), "PlayerPlacement", anchors::topLeft, {0, -450}, {110, 110}, colors::player, 55);
   placement.raycastTarget = false;
   placement.shadowOffset = {0, -6};
   placement.shadowOpacity = 0.25f;
@@ -119,8 +119,9 @@ void buildJokers(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
   }
   for (int i = 0; i < 3; ++i) {
     GameManager* gm = &b.gm;
-    auto& button = kit::button(column.object(), "Joker" + std::to_string(i), anchors::top, {0, -30 - 235.0f * i},
-                               {180, 180}, colors::joker, [gm, i] { gm->UseJoker(i); }, 90);
+    auto& button = kit::button(
+        column.object(), "Joker" + std::to_string(i), anchors::top, {0, -30 - 235.0f * i}, {180, 180}, colors::joker,
+        [gm, i] { gm->UseJoker(i); }, 90);
     picture(button.object(), "Icon", anchors::stretch, {0, 0}, {-50, -50}, res.picture(icons[i]));
     auto& badge = image(button.object(), "Badge", anchors::topRight, {18, 18}, {80, 80}, colors::panel, 40);
     badge.raycastTarget = false;
@@ -148,7 +149,8 @@ engine::Animator& twoXBadge(engine::Object& parent, const std::string& name, con
   auto& holder = rect(parent, name, a, pos, {230, 130});
   auto& badge = image(holder.object(), "Badge", anchors::stretch, {0, 0}, {0, 0}, colors::joker, 65);
   badge.raycastTarget = false;
-  label(badge.object(), "Text", anchors::stretch, {0, 0}, {0, 0}, "×2", {.size = 76, .color = colors::white, .bold = true});
+  label(badge.object(), "Text", anchors::stretch, {0, 0}, {0, 0}, "×2",
+        {.size = 76, .color = colors::white, .bold = true});
   badge.object().setActive(false);
   return holder.object().add<engine::Animator>(motions::pop("Badge"));
 }
@@ -197,8 +199,7 @@ void buildQuestionPanel(engine::Object& canvas, RaceBuild& b, engine::Resources&
     look.shadowOffset = {0, -8};
     look.shadowOpacity = 0.25f;
     addResultMark(look.object(), res, 90, {-20, 0});
-    label(box.object(), "Label", anchors::stretch, {0, 0}, {-120, -24}, "",
-          {.size = 84, .bold = true, .minSize = 44});
+    label(box.object(), "Label", anchors::stretch, {0, 0}, {-120, -24}, "", {.size = 84, .bold = true, .minSize = 44});
     picture(box.object(), "Picture", anchors::stretch, {0, 0}, {-28, -28}, nullptr);
     auto& button = box.object().add<engine::Button>();
     button.targetGraphic = &look;
@@ -253,8 +254,8 @@ void buildPause(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
   localized(leave.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::raceLeave, {.size = 76, .bold = true});
   shade.object().setActive(false);
 
-  auto& open = kit::button(canvas, "Pause", anchors::topLeft, {40, -40}, {160, 160}, colors::panel,
-                           [&pause] { pause.Open(); }, 80);
+  auto& open = kit::button(
+      canvas, "Pause", anchors::topLeft, {40, -40}, {160, 160}, colors::panel, [&pause] { pause.Open(); }, 80);
   picture(open.object(), "Icon", anchors::stretch, {0, 0}, {-56, -56}, res.picture("Icons/gear"));
   pause.panel = &shade.object();
 }

@@ -61,7 +61,8 @@ void buildFlight(RaceBuild& b) {
   engine::Object& globe = world.createChild("Globe");
   globe.transform().setLocalPosition(s.getVec3("race.world.origin", {0.0f, -40.0f, 0.0f}));
   engine::Object& land = racemodels::ground(globe, "Land", s.getFloat("race.world.radius", 38.0f), 80.0f);
-  b.gm.comps.world = &land.add<engine::Animator>(motions::turningWorld(s.getFloat("scenery.nature.rotateSpeed", 15.0f)));
+  b.gm.comps.world =
+      &land.add<engine::Animator>(motions::turningWorld(s.getFloat("scenery.nature.rotateSpeed", 15.0f)));
 
   engine::Object& scenery = world.createChild("Scenery");
   addScenery(scenery, s, &globe, s.getInt("race.world.sceneryItems", 40), false);
@@ -124,7 +125,8 @@ void buildFlight(RaceBuild& b) {
   // The rivals' names ride above their planes.
   engine::Object& names = kit::canvas(b.scene, "RivalNames", -1, {1620.0f, 2880.0f});
   for (int k = 0; k < 8; ++k) {
-    auto& tag = kit::rect(names, "Name" + std::to_string(k), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}}, {0, 0}, {230, 56});
+    auto& tag =
+        kit::rect(names, "Name" + std::to_string(k), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}}, {0, 0}, {230, 56});
     auto& visual = kit::image(tag.object(), "Tag", kit::anchors::stretch, {0, 0}, {0, 0}, {1, 1, 1, 0.7f}, 28);
     visual.raycastTarget = false;
     b.gm.comps.enemyNames.push_back(&kit::label(visual.object(), "Text", kit::anchors::stretch, {0, 0}, {-16, -4}, "",

@@ -61,18 +61,24 @@ engine::Object& plane(engine::Object& parent, const std::string& name, engine::R
 engine::Object& building(engine::Object& parent, const std::string& name, int variant) {
   static std::shared_ptr<engine::Mesh> kinds[3];
   switch (variant % 3) {
-    case 0: return standing(parent, name, once(kinds[0], art::houses));
-    case 1: return standing(parent, name, once(kinds[1], art::tower));
-    default: return standing(parent, name, once(kinds[2], art::dome));
+    case 0:
+      return standing(parent, name, once(kinds[0], art::houses));
+    case 1:
+      return standing(parent, name, once(kinds[1], art::tower));
+    default:
+      return standing(parent, name, once(kinds[2], art::dome));
   }
 }
 
 engine::Object& tree(engine::Object& parent, const std::string& name, int variant) {
   static std::shared_ptr<engine::Mesh> kinds[3];
   switch (variant % 3) {
-    case 0: return standing(parent, name, once(kinds[0], art::pineTree));
-    case 1: return standing(parent, name, once(kinds[1], art::roundTree));
-    default: return standing(parent, name, once(kinds[2], art::palmTree));
+    case 0:
+      return standing(parent, name, once(kinds[0], art::pineTree));
+    case 1:
+      return standing(parent, name, once(kinds[1], art::roundTree));
+    default:
+      return standing(parent, name, once(kinds[2], art::palmTree));
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/glm.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +43,5 @@ engine::Object& glowDisc(engine::Object& parent, const std::string& name, float 
 // clothes from the outfit sheet.
 engine::Object& figure(engine::Object& parent, const std::string& name, int index, engine::Resources& resources,
                        engine::MeshRenderer*& body);
-
 
 }  // namespace atlas::racemodels

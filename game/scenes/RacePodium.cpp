@@ -27,9 +27,9 @@ void buildPodium(RaceBuild& b) {
   racemodels::podium(stage, "Steps");
 
   const glm::vec3 base = stage.transform().localPosition();
-  engine::Camera& camera = kit::camera(b.scene, "PodiumCamera",
-                                       base + s.getVec3("race.camera.podiumOffset", {0.5f, 3.2f, -11.5f}),
-                                       base + s.getVec3("race.camera.podiumLookAt", {0.5f, 2.9f, 0.0f}), 55.0f, false);
+  engine::Camera& camera =
+      kit::camera(b.scene, "PodiumCamera", base + s.getVec3("race.camera.podiumOffset", {0.5f, 3.2f, -11.5f}),
+                  base + s.getVec3("race.camera.podiumLookAt", {0.5f, 2.9f, 0.0f}), 55.0f, false);
   b.gm.comps.podiumCam = &camera.object();
   b.gm.comps.podiumLight = &kit::sun(b.scene, "PodiumLight", {40.0f, -25.0f, 0.0f}, false);
 
@@ -51,7 +51,8 @@ void buildPodium(RaceBuild& b) {
       slots[j]->push_back(Character{std::to_string(UiText::charAda + k), {&look}, nullptr});
       b.gm.podium.charMeshes.push_back(body);
     }
-    auto& name = kit::rect(ui, "Name" + std::to_string(j), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}}, {0, 0}, {420, 100});
+    auto& name =
+        kit::rect(ui, "Name" + std::to_string(j), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}}, {0, 0}, {420, 100});
     auto& tag = kit::image(name.object(), "Tag", kit::anchors::stretch, {0, 0}, {0, 0}, kit::colors::panel, 50);
     tag.raycastTarget = false;
     b.gm.podium.names.push_back(&kit::label(tag.object(), "Text", kit::anchors::stretch, {0, 0}, {-30, -10}, "",

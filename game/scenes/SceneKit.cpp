@@ -46,8 +46,8 @@ engine::Image& image(engine::Object& parent, const std::string& name, const Anch
   return img;
 }
 
-engine::Image& picture(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos,
-                       glm::vec2 size, engine::Picture* pic) {
+engine::Image& picture(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
+                       engine::Picture* pic) {
   auto& img = image(parent, name, a, pos, size, colors::white);
   img.picture = pic;
   img.preserveAspect = true;
@@ -68,15 +68,15 @@ engine::Text& label(engine::Object& parent, const std::string& name, const Ancho
   return t;
 }
 
-engine::Text& localized(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos,
-                        glm::vec2 size, int id, const LabelStyle& style) {
+engine::Text& localized(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
+                        int id, const LabelStyle& style) {
   engine::Text& t = label(parent, name, a, pos, size, "", style);
   t.object().add<LocalizedText>().id = id;
   return t;
 }
 
-engine::Button& button(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos,
-                       glm::vec2 size, glm::vec4 color, std::function<void()> onClick, float cornerRadius) {
+engine::Button& button(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
+                       glm::vec4 color, std::function<void()> onClick, float cornerRadius) {
   auto& img = image(parent, name, a, pos, size, color, cornerRadius);
   img.shadowOffset = {0.0f, -8.0f};
   img.shadowOpacity = 0.25f;

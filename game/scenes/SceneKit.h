@@ -1,7 +1,6 @@
 #pragma once
-#include <glm/glm.hpp>
-
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -68,23 +67,23 @@ engine::RectTransform& rect(engine::Object& parent, const std::string& name, con
                             glm::vec2 size);
 engine::Image& image(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
                      glm::vec4 color, float cornerRadius = 0.0f);
-engine::Image& picture(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos,
-                       glm::vec2 size, engine::Picture* pic);
+engine::Image& picture(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
+                       engine::Picture* pic);
 struct LabelStyle {
   float size = 48.0f;
   glm::vec4 color = colors::ink;
   bool bold = false;
   engine::Text::Align align = engine::Text::Align::Center;
-  float minSize = 0.0f;   // shrink to fit down to this size; 0: do not shrink
-  float outline = 0.0f;   // a rim around the letters
+  float minSize = 0.0f;  // shrink to fit down to this size; 0: do not shrink
+  float outline = 0.0f;  // a rim around the letters
 };
 engine::Text& label(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
                     const std::string& text, const LabelStyle& style);
 // A label showing the user-interface text `id` of the current language.
-engine::Text& localized(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos,
-                        glm::vec2 size, int id, const LabelStyle& style);
+engine::Text& localized(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
+                        int id, const LabelStyle& style);
 // A rounded, tappable box with a soft shadow; its image is the button's pressed and disabled look.
-engine::Button& button(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos,
-                       glm::vec2 size, glm::vec4 color, std::function<void()> onClick, float cornerRadius = 36.0f);
+engine::Button& button(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
+                       glm::vec4 color, std::function<void()> onClick, float cornerRadius = 36.0f);
 
 }  // namespace atlas::kit

@@ -186,8 +186,8 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   const glm::mat4 model = r.object().transform().localToWorld();
   // What the camera cannot see is not drawn (the airport and the podium during the flight, say).
   const Mesh::Bounds& bounds = mesh.bounds();
-  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                glm::length(glm::vec3(model[2]))});
+  const float scale =
+      std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
   if (!inView(data.projection * data.view, glm::vec3(model * glm::vec4(bounds.center, 1.0f)), bounds.radius * scale))
     return;
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);

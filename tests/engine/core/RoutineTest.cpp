@@ -60,8 +60,8 @@ TEST(Routine, GameTimeWaitsResumeInTheFirstFrameWithEnoughTimePassed) {
   };
   // Started before frame 1; the first step runs at once (frame 0).
   const Case cases[] = {
-      {1 / 60.0f, 1.0f, 60}, {1 / 60.0f, 0.0f, 1},  {1 / 60.0f, 0.01f, 1}, {1 / 60.0f, 0.017f, 2},
-      {0.1f, 0.3f, 3},       {0.1f, 0.25f, 3},      {0.25f, 1.0f, 4},      {1 / 30.0f, 0.20833334f, 7},
+      {1 / 60.0f, 1.0f, 60}, {1 / 60.0f, 0.0f, 1}, {1 / 60.0f, 0.01f, 1}, {1 / 60.0f, 0.017f, 2},
+      {0.1f, 0.3f, 3},       {0.1f, 0.25f, 3},     {0.25f, 1.0f, 4},      {1 / 30.0f, 0.20833334f, 7},
   };
   for (const Case& c : cases) {
     TestWorld w;

@@ -17,7 +17,7 @@ TEST(Transform, EulerAnglesReadBackInZeroTo360) {
   struct Case {
     glm::vec3 set, read;
   };
-  const Case cases[] = {{{30, 0, 0}, {30, 0, 0}},   {{-20, 0, 0}, {340, 0, 0}}, {{0, 0, 45}, {0, 0, 45}},
+  const Case cases[] = {{{30, 0, 0}, {30, 0, 0}},     {{-20, 0, 0}, {340, 0, 0}}, {{0, 0, 45}, {0, 0, 45}},
                         {{10, 20, 30}, {10, 20, 30}}, {{0, -90, 0}, {0, 270, 0}}, {{120, 0, 0}, {60, 180, 180}}};
   TestWorld w;
   auto& o = w.scene("S", [](engine::Scene& s) { s.create("A"); }).roots()[0];

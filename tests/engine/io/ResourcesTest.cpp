@@ -10,10 +10,11 @@ using engine::Resources;
 using testsupport::TempDir;
 
 TEST(Resources, PathsFromContentCannotLeaveTheAssetFolder) {
-  const char* refused[] = {"../secret", "/etc/passwd", "Data/../../x", "Data\\EN Data", "C:x", "", "a//b", "./Data",
-                           "Data/", "~/x"};
+  const char* refused[] = {"../secret", "/etc/passwd", "Data/../../x", "Data\\EN Data", "C:x",
+                           "",          "a//b",        "./Data",       "Data/",         "~/x"};
   for (const char* p : refused) EXPECT_FALSE(Resources::isSafeRelative(p)) << p;
-  for (const char* p : {"Data/EN Data", "Flags/fr", "Data/Bot Names", "a.b/c"}) EXPECT_TRUE(Resources::isSafeRelative(p)) << p;
+  for (const char* p : {"Data/EN Data", "Flags/fr", "Data/Bot Names", "a.b/c"})
+    EXPECT_TRUE(Resources::isSafeRelative(p)) << p;
 
   TempDir outside, root;
   std::ofstream(outside / "secret.txt") << "keep out";

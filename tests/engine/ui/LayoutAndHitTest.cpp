@@ -87,7 +87,7 @@ TEST(Canvas, ScalesSoTheReferenceAreaIsAlwaysVisible) {
     glm::vec2 size;
   };
   const Case cases[] = {{{540, 960}, 0.5f, {1080, 1920}},
-                        {{1080, 2520}, 1.0f, {1080, 2520}},  // 9:21, taller
+                        {{1080, 2520}, 1.0f, {1080, 2520}},   // 9:21, taller
                         {{1440, 1920}, 1.0f, {1440, 1920}}};  // 3:4, wider
   for (const Case& c : cases) {
     TestWorld w;

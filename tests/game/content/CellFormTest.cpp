@@ -1,6 +1,6 @@
-#include "game/content/CellForm.h"
-
 #include <gtest/gtest.h>
+
+#include "game/content/CellForm.h"
 
 namespace atlas {
 namespace {

@@ -1,11 +1,10 @@
-#include "game/content/ContentCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <sstream>
 
 #include "engine/io/Settings.h"
+#include "game/content/ContentCheck.h"
 #include "tests/game/content/ContentFixture.h"
 
 namespace atlas {

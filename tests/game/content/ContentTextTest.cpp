@@ -1,6 +1,6 @@
-#include "game/content/ContentText.h"
-
 #include <gtest/gtest.h>
+
+#include "game/content/ContentText.h"
 
 namespace atlas {
 namespace {

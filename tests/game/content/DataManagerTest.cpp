@@ -1,5 +1,3 @@
-#include "game/content/DataManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -7,6 +5,7 @@
 #include "engine/io/Picture.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "game/content/DataManager.h"
 #include "game/progress/PlayerData.h"
 #include "tests/game/content/ContentFixture.h"
 

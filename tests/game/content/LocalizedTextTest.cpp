@@ -1,5 +1,3 @@
-#include "game/content/LocalizedText.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -8,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/DataManager.h"
+#include "game/content/LocalizedText.h"
 #include "tests/game/content/ContentFixture.h"
 
 namespace atlas {

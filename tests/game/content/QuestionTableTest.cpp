@@ -1,6 +1,6 @@
-#include "game/content/QuestionTable.h"
-
 #include <gtest/gtest.h>
+
+#include "game/content/QuestionTable.h"
 
 namespace atlas {
 namespace {

@@ -1,8 +1,7 @@
-#include "game/content/QuestionVariable.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/io/Picture.h"
+#include "game/content/QuestionVariable.h"
 
 namespace atlas {
 namespace {

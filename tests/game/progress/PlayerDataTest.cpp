@@ -1,11 +1,10 @@
-#include "game/progress/PlayerData.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/io/Prefs.h"
 #include "game/content/DataManager.h"
+#include "game/progress/PlayerData.h"
 #include "tests/game/content/ContentFixture.h"
 
 namespace atlas {

@@ -1,10 +1,9 @@
-#include "game/progress/RealTimeKeeper.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/io/Prefs.h"
+#include "game/progress/RealTimeKeeper.h"
 #include "tests/support/TestWorld.h"
 
 namespace atlas {

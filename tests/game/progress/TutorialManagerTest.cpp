@@ -1,9 +1,8 @@
-#include "game/progress/TutorialManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
 #include "engine/io/Prefs.h"
+#include "game/progress/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace atlas {

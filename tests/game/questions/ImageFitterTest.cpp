@@ -1,11 +1,10 @@
-#include "game/questions/ImageFitter.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/questions/ImageFitter.h"
 #include "tests/support/TestWorld.h"
 
 namespace atlas {

@@ -1,5 +1,3 @@
-#include "game/questions/QuestionFormatter.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -8,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/questions/Question.h"
+#include "game/questions/QuestionFormatter.h"
 #include "tests/support/TestWorld.h"
 
 namespace atlas {
@@ -54,9 +53,12 @@ class QuestionFormatterTest : public ::testing::Test {
   void show(VarType query, VarType answer, int answers) {
     auto value = [](VarType t) -> QuestionVariableRef {
       switch (t) {
-        case VarType::Sprite: return std::make_shared<const QuestionVariable>(nullptr);
-        case VarType::TextSprite: return std::make_shared<const QuestionVariable>("text", nullptr);
-        case VarType::Text: break;
+        case VarType::Sprite:
+          return std::make_shared<const QuestionVariable>(nullptr);
+        case VarType::TextSprite:
+          return std::make_shared<const QuestionVariable>("text", nullptr);
+        case VarType::Text:
+          break;
       }
       return std::make_shared<const QuestionVariable>("text");
     };

@@ -1,5 +1,3 @@
-#include "game/questions/Question.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/io/Settings.h"
+#include "game/questions/Question.h"
 #include "tests/game/content/ContentFixture.h"
 
 namespace atlas {

@@ -19,9 +19,8 @@ TEST(RaceFinish, ThePodiumListsTheThreeBestRivalsAndThePlayerInOrder) {
     std::vector<std::string> names;  // "you" for the player, else the rival's index
     std::vector<int> sounds;
   };
-  const Case cases[] = {{1, {"you", "0", "1", "2"}, {1, 3}},
-                        {3, {"0", "1", "you", "2"}, {0}},
-                        {7, {"0", "1", "2", "you"}, {2}}};
+  const Case cases[] = {
+      {1, {"you", "0", "1", "2"}, {1, 3}}, {3, {"0", "1", "you", "2"}, {0}}, {7, {"0", "1", "2", "you"}, {2}}};
   for (const Case& c : cases) {
     RaceFixture f;
     ASSERT_TRUE(f.untilLive());
@@ -33,9 +32,10 @@ TEST(RaceFinish, ThePodiumListsTheThreeBestRivalsAndThePlayerInOrder) {
     for (size_t j = 0; j < 4; ++j) {
       const std::string want = c.names[j] == "you" ? "Deniz" : gm.botNames[std::stoul(c.names[j])];
       EXPECT_EQ(gm.podium.names[j]->text, want) << "place " << c.place << " slot " << j;
-      const auto& looks = j == 0 ? gm.podium.firstChars : j == 1 ? gm.podium.secondChars
-                                                        : j == 2 ? gm.podium.thirdChars
-                                                                 : gm.podium.fourthChars;
+      const auto& looks = j == 0   ? gm.podium.firstChars
+                          : j == 1 ? gm.podium.secondChars
+                          : j == 2 ? gm.podium.thirdChars
+                                   : gm.podium.fourthChars;
       int shown = -1;
       for (size_t k = 0; k < looks.size(); ++k)
         if (looks[k].objects[0]->activeSelf()) shown = static_cast<int>(k);

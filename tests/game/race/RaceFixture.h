@@ -1,7 +1,6 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/app/Automation.h"
@@ -21,7 +20,9 @@ class RaceFixture {
   engine::Engine& engine() { return world_->engine; }
   atlas::GameManager& gm() { return *atlas::GameManager::instance; }
   bool racing() const { return atlas::GameManager::instance != nullptr; }
-  nlohmann::json ask(const nlohmann::json& request) { return nlohmann::json::parse(automation_->handle(request.dump())); }
+  nlohmann::json ask(const nlohmann::json& request) {
+    return nlohmann::json::parse(automation_->handle(request.dump()));
+  }
   void seconds(float s) { world_->seconds(s); }
   void frames(int n) { world_->frames(n); }
 

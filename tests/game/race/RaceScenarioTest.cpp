@@ -10,8 +10,8 @@
 #include "game/progress/PlayerData.h"
 #include "tests/game/race/RaceFixture.h"
 
-using racetest::RaceFixture;
 using nlohmann::json;
+using racetest::RaceFixture;
 
 namespace {
 
@@ -33,15 +33,21 @@ Flown fly(RaceFixture& f, const std::function<Play(int)>& policy) {
     const int count = static_cast<int>(gm["comps"]["currentQuestion"]["questionValues"]["answers"].size());
     const int wrong = (right + 1) % count;
     switch (policy(q)) {
-      case Play::Right: EXPECT_EQ(f.tapAnswer(right)["ok"], true); break;
-      case Play::Wrong: EXPECT_EQ(f.tapAnswer(wrong)["ok"], true); break;
+      case Play::Right:
+        EXPECT_EQ(f.tapAnswer(right)["ok"], true);
+        break;
+      case Play::Wrong:
+        EXPECT_EQ(f.tapAnswer(wrong)["ok"], true);
+        break;
       case Play::SecondTryThenRight:
         EXPECT_EQ(f.ask({{"do", "tap"}, {"path", "Canvas/Jokers/Joker0"}})["ok"], true);
         EXPECT_EQ(f.tapAnswer(wrong)["ok"], true);
         EXPECT_TRUE(f.untilLive(5.0f)) << "a second try gives the question back";
         EXPECT_EQ(f.tapAnswer(right)["ok"], true);
         break;
-      case Play::TimeOut: f.seconds(f.gm().timer.currentTime + 0.1f); break;
+      case Play::TimeOut:
+        f.seconds(f.gm().timer.currentTime + 0.1f);
+        break;
     }
     f.frames(1);
   }
@@ -51,7 +57,9 @@ Flown fly(RaceFixture& f, const std::function<Play(int)>& policy) {
   return out;
 }
 
-bool played(const std::vector<int>& sounds, int id) { return std::find(sounds.begin(), sounds.end(), id) != sounds.end(); }
+bool played(const std::vector<int>& sounds, int id) {
+  return std::find(sounds.begin(), sounds.end(), id) != sounds.end();
+}
 
 }  // namespace
 
