@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TestWorld.h"
 
 using testsupport::TestWorld;
 
 namespace {
-void expectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+void expectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) { testsupport::expectNear(a, b, eps); }
 }  // namespace
 
 TEST(Transform, EulerAnglesReadBackInZeroTo360) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "tests/support/Expect.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -11,11 +12,7 @@ engine::Camera& camera(testsupport::TestWorld& w) {
   return *cam;
 }
 
-void expectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+void expectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) { testsupport::expectNear(a, b, eps); }
 
 }  // namespace
 
