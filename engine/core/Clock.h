@@ -16,7 +16,6 @@ class Clock {
     frozen_ = true;
     frozenAt_ = t;
   }
-  void unfreeze() { frozen_ = false; }
 
  private:
   TimeSpan shift_{};

@@ -15,14 +15,12 @@ void Input::beginFrame() {
   frameText_.swap(queuedText_);
   queuedText_.clear();
   wentDown_.clear();
-  wentUp_.clear();
   for (auto& k : queuedKeys_) {
     if (k.down) {
       if (!contains(held_, k.key)) held_.push_back(k.key);
       wentDown_.push_back(k.key);
     } else {
       held_.erase(std::remove(held_.begin(), held_.end(), k.key), held_.end());
-      wentUp_.push_back(k.key);
     }
   }
   queuedKeys_.clear();
@@ -34,7 +32,6 @@ void Input::beginFrame() {
 }
 
 bool Input::keyWentDown(std::string_view key) const { return contains(wentDown_, key); }
-bool Input::keyWentUp(std::string_view key) const { return contains(wentUp_, key); }
 bool Input::keyHeld(std::string_view key) const { return contains(held_, key); }
 
 }  // namespace engine

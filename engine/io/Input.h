@@ -25,7 +25,6 @@ class Input {
   void beginFrame();
 
   bool keyWentDown(std::string_view key) const;
-  bool keyWentUp(std::string_view key) const;
   bool keyHeld(std::string_view key) const;
   const std::vector<std::string>& keysDownThisFrame() const { return wentDown_; }
   const std::vector<PointerEvent>& pointerEvents() const { return framePointer_; }
@@ -41,7 +40,7 @@ class Input {
   std::vector<PointerEvent> queuedPointer_, framePointer_;
   std::vector<KeyEvent> queuedKeys_;
   std::vector<std::string> queuedText_, frameText_;
-  std::vector<std::string> held_, wentDown_, wentUp_;
+  std::vector<std::string> held_, wentDown_;
   glm::vec2 pointer_{0.0f};
   bool pointerHeld_ = false;
 };
