@@ -238,7 +238,7 @@ void buildSpeedLines(engine::Object& canvas, RaceBuild& b) {
 
 void buildPause(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
   auto& shade = image(canvas, "PausePanel", anchors::stretch, {0, 0}, {0, 0}, colors::shade);
-  auto& card = image(shade.object(), "Card", anchors::center, {0, 0}, {1100, 1000}, colors::panel, 60);
+  auto& card = image(shade.object(), "Card", anchors::center, {0, 0}, {1100, 1220}, colors::panel, 60);
   localized(card.object(), "Title", anchors::top, {0, -60}, {900, 150}, UiText::racePaused, {.size = 96, .bold = true});
   auto& pause = shade.object().add<RacePause>();
   pause.race = &b.gm;
@@ -252,6 +252,15 @@ void buildPause(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
   auto& leave = kit::button(card.object(), "Menu", anchors::top, {0, -700}, {800, 180}, colors::panelSoft,
                             [&pause] { pause.Leave(); });
   localized(leave.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::raceLeave, {.size = 76, .bold = true});
+  // The sound switch: every sound of the game at once, for the rest of the run.
+  auto& sound = kit::button(card.object(), "Sound", anchors::top, {0, -920}, {800, 180}, colors::panelSoft,
+                            [&pause] { pause.ToggleSound(); });
+  localized(sound.object(), "Label", anchors::stretch, {60, 0}, {-120, 0}, UiText::settingsSound,
+            {.size = 76, .bold = true});
+  pause.soundOn = &picture(sound.object(), "On", anchors::left, {40, 0}, {120, 120}, res.picture("Icons/speaker-on"));
+  pause.soundOff =
+      &picture(sound.object(), "Off", anchors::left, {40, 0}, {120, 120}, res.picture("Icons/speaker-off"));
+  shade.object().add<SoundCaller>();
   shade.object().setActive(false);
 
   auto& open = kit::button(
