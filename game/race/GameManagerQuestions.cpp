@@ -97,7 +97,7 @@ void GameManager::Timer() {
     trigger(comps.timeAnim, "Go");
   }
   if (timer.currentTime < 0.0f) {
-    timer.timeText->text = "0";
+    timer.timeText->text = std::to_string(0);
     if (comps.timerOff) clearWarning();
     if (sound) sound->stop(21);
     timer.paused = true;

@@ -40,7 +40,9 @@ TEST(RaceStandings, CorrectAnswersClimbTheFixedLadder) {
     EXPECT_EQ(gm.comps.playerPlane->data.placement, gm.currentPlacement);
     for (size_t e = 1; e < gm.comps.enemies.size(); ++e)
       EXPECT_LT(gm.comps.enemies[e - 1]->data.placement, gm.comps.enemies[e]->data.placement);
-    if (gm.currentPlacement >= 4) EXPECT_EQ(placementLabel(gm), std::to_string(gm.currentPlacement) + "th");
+    if (gm.currentPlacement >= 4) {
+      EXPECT_EQ(placementLabel(gm), std::to_string(gm.currentPlacement) + "th");
+    }
     f.seconds(3.1f);  // glides and plate moves end before the next change
   }
   EXPECT_EQ(placementLabel(gm), "4th") << "from third place on the label keeps its last text";
