@@ -6,18 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/content/DataManager.h"
+#include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
 
 namespace atlas {
-namespace {
-void curtain(engine::Engine& e, const char* trigger) {
-  if (engine::Object* load = e.findWithTag("Load"))
-    if (auto* a = load->get<engine::Animator>()) a->setTrigger(trigger);
-}
-}  // namespace
-
 void RaceLauncher::created() {
-  curtain(engine(), "Leave");
+  fireCurtain(engine(), "Leave");
   if (auto* s = object().get<SoundCaller>()) s->play(33);
 }
 
@@ -37,7 +31,7 @@ void RaceLauncher::RaceCountry(int id) {
 }
 
 engine::Routine RaceLauncher::goToRace() {
-  curtain(engine(), "Enter");
+  fireCurtain(engine(), "Enter");
   co_await engine::wait(1.0f);
   if (auto* s = object().get<SoundCaller>()) s->stop(33);
   engine().scenes().load("GameScreen");

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/DataManager.h"
 #include "game/presentation/RotateAround.h"
+#include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/progress/PlayerData.h"
 #include "game/questions/Question.h"
@@ -19,18 +20,7 @@ namespace atlas {
 
 GameManager* GameManager::instance = nullptr;
 
-namespace {
-void trigger(engine::Animator* a, const char* name) {
-  if (a) a->setTrigger(name);
-}
-void show(engine::Object* o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
-
-void GameManager::curtain(const char* name) {
-  if (engine::Object* load = engine().findWithTag("Load")) trigger(load->get<engine::Animator>(), name);
-}
+void GameManager::curtain(const char* name) { fireCurtain(engine(), name); }
 
 engine::Animator* GameManager::cameraAnimator() const {
   return comps.gameCam ? comps.gameCam->get<engine::Animator>() : nullptr;
@@ -145,8 +135,8 @@ engine::Routine GameManager::Init() {
   if (comps.playerPlate) show(comps.playerPlate->parent(), true);
   co_await engine::wait(0.1f);
 
-  trigger(comps.questionBG, "Enter");
-  trigger(cameraAnimator(), "Enter");
+  fire(comps.questionBG, "Enter");
+  fire(cameraAnimator(), "Enter");
   ResetTimer();
   co_await engine::wait(1.0f);
   timer.paused = false;
@@ -158,7 +148,7 @@ engine::Routine GameManager::Fly() {
     plane->setTrigger("Go");
     co_await engine::wait(0.25f);
   }
-  if (comps.playerTakeoffPlane) trigger(comps.playerTakeoffPlane->get<engine::Animator>(), "Go");
+  if (comps.playerTakeoffPlane) fire(comps.playerTakeoffPlane->get<engine::Animator>(), "Go");
 }
 
 void GameManager::Takeoff() { startRoutine(Fly()); }

@@ -8,20 +8,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/content/DataManager.h"
+#include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/progress/PlayerData.h"
 #include "game/race/GameManager.h"
 #include "game/services/AdManager.h"
 
 namespace atlas {
-namespace {
-void show(engine::Object* o, bool on) {
-  if (o) o->setActive(on);
-}
-void trigger(engine::Animator* a, const char* name) {
-  if (a) a->setTrigger(name);
-}
-}  // namespace
 
 void GameManager::Land() {
   // The result lands on the race's own country whatever language the names are in now.
@@ -47,7 +40,7 @@ engine::Routine GameManager::Fall() {
   if (engine::Object* plane = comps.playerTakeoffPlane) {
     auto& t = plane->transform();
     t.setLocalPosition(t.localPosition() + glm::vec3(0.0f, 0.0f, 22.0f));
-    trigger(plane->get<engine::Animator>(), "Land");
+    fire(plane->get<engine::Animator>(), "Land");
   }
   co_await engine::wait(3.0f);
 
@@ -92,10 +85,10 @@ engine::Routine GameManager::ShowTrophy(int place) {
   const size_t i = static_cast<size_t>(place - 1);
   if (i < trophy.trophies.size()) {
     show(trophy.trophies[i], true);
-    trigger(trophy.trophies[i]->get<engine::Animator>(), "In");
+    fire(trophy.trophies[i]->get<engine::Animator>(), "In");
   }
   if (i < trophy.placementTexts.size()) show(trophy.placementTexts[i], true);
-  trigger(trophy.trophyBg, "In");
+  fire(trophy.trophyBg, "In");
 }
 
 void GameManager::SetPodiumChars() {
@@ -136,10 +129,10 @@ void GameManager::SetPodiumChars() {
     }
   }
   if (podium.chars.size() == 4) {
-    trigger(podium.chars[0], "Win");
-    trigger(podium.chars[1], "Ok");
-    trigger(podium.chars[2], "Ok");
-    trigger(podium.chars[3], "Lose");
+    fire(podium.chars[0], "Win");
+    fire(podium.chars[1], "Ok");
+    fire(podium.chars[2], "Ok");
+    fire(podium.chars[3], "Lose");
   }
 }
 

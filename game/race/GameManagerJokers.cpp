@@ -5,17 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/progress/PlayerData.h"
 #include "game/questions/Question.h"
 #include "game/race/GameManager.h"
 
 namespace atlas {
-namespace {
-void trigger(engine::Animator* a, const char* name) {
-  if (a) a->setTrigger(name);
-}
-}  // namespace
 
 bool GameManager::jokerCanAct(int type) const {
   // Only while the question is live: not in the intro, the feedback, the transition or a refill.
@@ -63,13 +59,13 @@ void GameManager::TwiceJoker() {
   const auto& v = comps.currentQuestion->questionValues;
   using VarType = QuestionVariable::VarType;
   if (!v.answers.empty() && v.answers[0]->type == VarType::Sprite) {
-    trigger(comps.twoXImageAnim, "In");
+    fire(comps.twoXImageAnim, "In");
     comps.twoXImage = true;
   } else if (v.query && v.query->type != VarType::Text) {
-    trigger(comps.twoXHybridAnim, "In");
+    fire(comps.twoXHybridAnim, "In");
     comps.twoXHybrid = true;
   } else {
-    trigger(comps.twoXTextAnim, "In");
+    fire(comps.twoXTextAnim, "In");
     comps.twoXText = true;
   }
 }
@@ -98,7 +94,7 @@ engine::Routine GameManager::Rewind() {
   if (comps.timerOff) clearWarning();
   if (sound) sound->stop(21);
   timer.paused = true;
-  trigger(comps.timeAnim, "Pop");
+  fire(comps.timeAnim, "Pop");
   comps.timerOff = false;
   co_await engine::wait(0.7f);
 
@@ -129,15 +125,15 @@ void GameManager::ResetJokers() {
   for (engine::Button* b : comps.jokerButtons) b->interactable = true;
   std::fill(comps.answerDeleted.begin(), comps.answerDeleted.end(), false);
   if (comps.twoXText) {
-    trigger(comps.twoXTextAnim, "Out");
+    fire(comps.twoXTextAnim, "Out");
     comps.twoXText = false;
   }
   if (comps.twoXImage) {
-    trigger(comps.twoXImageAnim, "Out");
+    fire(comps.twoXImageAnim, "Out");
     comps.twoXImage = false;
   }
   if (comps.twoXHybrid) {
-    trigger(comps.twoXHybridAnim, "Out");
+    fire(comps.twoXHybridAnim, "Out");
     comps.twoXHybrid = false;
   }
 }
@@ -149,9 +145,9 @@ void GameManager::LockJokers() {
 engine::Routine GameManager::FlashJokers() {
   engine::Object* parent = comps.jokerShineParent;
   if (!parent) co_return;
-  for (size_t i = 0; i < parent->childCount(); ++i) trigger(parent->child(i)->get<engine::Animator>(), "Enter");
+  for (size_t i = 0; i < parent->childCount(); ++i) fire(parent->child(i)->get<engine::Animator>(), "Enter");
   co_await engine::wait(2.0f);
-  for (size_t i = 0; i < parent->childCount(); ++i) trigger(parent->child(i)->get<engine::Animator>(), "Exit");
+  for (size_t i = 0; i < parent->childCount(); ++i) fire(parent->child(i)->get<engine::Animator>(), "Exit");
 }
 
 }  // namespace atlas

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/DataManager.h"
+#include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/questions/Question.h"
 #include "game/questions/QuestionFormatter.h"
@@ -18,15 +19,10 @@
 #include "game/race/SpeedEffect.h"
 
 namespace atlas {
-namespace {
-void trigger(engine::Animator* a, const char* name) {
-  if (a) a->setTrigger(name);
-}
-}  // namespace
 
 void GameManager::clearWarning() {
   comps.timerOff = false;
-  trigger(comps.timeAnim, "Reset");
+  fire(comps.timeAnim, "Reset");
 }
 
 void GameManager::ChooseQuestion() {
@@ -94,7 +90,7 @@ void GameManager::Timer() {
   timer.timeText->text = std::to_string(static_cast<int>(timer.currentTime));
   if (timer.currentTime < 4.5f && !comps.timerOff) {
     comps.timerOff = true;
-    trigger(comps.timeAnim, "Go");
+    fire(comps.timeAnim, "Go");
   }
   if (timer.currentTime < 0.0f) {
     timer.timeText->text = std::to_string(0);
@@ -139,11 +135,11 @@ void GameManager::UnlockAnswers() {
 }
 
 engine::Routine GameManager::PlanesShift(bool correct) {
-  trigger(comps.questionBG, "Leave");
+  fire(comps.questionBG, "Leave");
   if (comps.timerOff) clearWarning();
   if (sound) sound->stop(21);
   timer.paused = true;
-  trigger(cameraAnimator(), "Leave");
+  fire(cameraAnimator(), "Leave");
   hasDouble = false;
   co_await engine::wait(0.5f);
 
@@ -153,11 +149,11 @@ engine::Routine GameManager::PlanesShift(bool correct) {
   if (correct) {
     ++correctCount;
     UpdateRacePosition();
-    trigger(playerPlaneAnimator(), "Correct");
+    fire(playerPlaneAnimator(), "Correct");
     if (comps.spdfx) comps.spdfx->DoEffect();
     startRoutine(SpinAccelarate());
   } else {
-    trigger(playerPlaneAnimator(), "False");
+    fire(playerPlaneAnimator(), "False");
     if (sound) sound->play(39);
   }
   co_await engine::wait(3.0f);
@@ -168,8 +164,8 @@ engine::Routine GameManager::PlanesShift(bool correct) {
   }
   ChooseQuestion();
   ResetTimer();
-  trigger(comps.questionBG, "Enter");
-  trigger(cameraAnimator(), "Enter");
+  fire(comps.questionBG, "Enter");
+  fire(cameraAnimator(), "Enter");
   UnlockAnswers();
   ResetJokers();
   co_await engine::wait(1.0f);

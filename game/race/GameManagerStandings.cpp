@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/DataManager.h"
 #include "game/presentation/RotateAround.h"
+#include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/progress/PlayerData.h"
 #include "game/race/GameManager.h"
@@ -93,8 +94,8 @@ void GameManager::PlayerPlacementChange(int num) {
     if (auto* label = comps.playerPlacement->getInChildren<engine::Text>(true))
       label->text = std::to_string(num) + "th";
   if (comps.playerPlate && comps.playerPlate->parent() && comps.playerPlate->parent()->activeSelf()) {
-    if (auto* a = comps.playerPlacement->get<engine::Animator>()) a->setTrigger("Enter");
-    if (auto* a = comps.playerPlate->get<engine::Animator>()) a->setTrigger("Enter");
+    fire(comps.playerPlacement->get<engine::Animator>(), "Enter");
+    fire(comps.playerPlate->get<engine::Animator>(), "Enter");
   }
 }
 
