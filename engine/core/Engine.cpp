@@ -10,6 +10,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/UnfilledAdService.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/EventSystem.h"
 
@@ -24,6 +25,7 @@ Engine::Engine(EngineConfig config)
       settings_(std::make_unique<Settings>(config.settingsFile.empty() ? config.assetRoot / "settings.toml"
                                                                        : config.settingsFile)),
       audio_(config.audio ? std::move(config.audio) : std::make_unique<SilentAudio>()),
+      ads_(config.ads ? std::move(config.ads) : std::make_unique<UnfilledAdService>()),
       events_(std::make_unique<EventSystem>(*this)),
       pipeline_(std::make_unique<RenderPipeline>()),
       scenes_(std::make_unique<SceneManager>(*this)) {}
@@ -39,6 +41,7 @@ void Engine::step(float seconds) {
   routines_.setClock(time_.time(), time_.realtime(), time_.frameCount());
   input_->beginFrame();
   events_->process();
+  ads_->update(time_.unscaledDeltaTime());
   runStarts();
 
   const size_t n = updaters_.size();

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AdService.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ struct EngineConfig {
   uint64_t seed = 1;
   glm::ivec2 screenSize{1080, 1920};
   std::unique_ptr<AudioBackend> audio;  // null: the silent backend that records every call
+  std::unique_ptr<AdService> ads;       // null: a service that never has an ad to show
 };
 
 // The engine: every service a scene needs, and the frame.
@@ -40,7 +42,8 @@ struct EngineConfig {
 // The order inside one frame (step), always the same:
 //   1. time advances by the frame's duration;
 //   2. input: queued pointer, key and text events are handed to the user interface (hit-testing,
-//      pressed/released/tap handlers, text fields);
+//      pressed/released/tap handlers, text fields); then the platform services (ads) raise their due
+//      events;
 //   3. start: every component that is active and has not started yet, in creation order;
 //   4. update: every started, active component, in creation order;
 //   5. routines: every routine whose wait is over, in the order the routines were started;
@@ -67,6 +70,7 @@ class Engine {
   Resources& resources() { return *resources_; }
   Settings& settings() { return *settings_; }
   AudioBackend& audio() { return *audio_; }
+  AdService& ads() { return *ads_; }
   EventSystem& events() { return *events_; }
   RenderPipeline& pipeline() { return *pipeline_; }
 
@@ -129,6 +133,7 @@ class Engine {
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<AdService> ads_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<RenderPipeline> pipeline_;
   std::unique_ptr<SceneManager> scenes_;

@@ -16,6 +16,7 @@ class MeshRenderer;
 class Object;
 class RectTransform;
 class Text;
+struct AdInfo;
 }  // namespace engine
 
 namespace atlas {
@@ -26,7 +27,6 @@ class Question;
 class QuestionFormatter;
 class SoundCaller;
 class SpeedEffect;
-struct AdInfo;
 
 // The controller of the race scene ("GameScreen"): one race for one country, from the intro through
 // every question column (the first five first) against the countdown, with the standings, the jokers
@@ -179,7 +179,7 @@ class GameManager : public engine::Component {
   void Land();
   void SetFlag();
   void SetPodiumChars();
-  void InterstitialClosed(const std::string& adUnit, const AdInfo& info);
+  void InterstitialClosed(const std::string& adUnit, const engine::AdInfo& info);
 
   // Why a race for this country cannot be flown (a missing column, too few columns or answers), or
   // empty when it can.

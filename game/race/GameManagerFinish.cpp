@@ -64,7 +64,7 @@ engine::Routine GameManager::Fall() {
   }
 
   if (AdManager::instance && AdManager::instance->DisplayAd(AdType::Interstitial, 0)) {
-    AdManager::instance->interstitialHidden.add(
+    AdManager::instance->service().interstitial.hidden.add(
         object(), [this](const std::string& unit, const AdInfo& info) { InterstitialClosed(unit, info); });
     waitingAd = true;
   }

@@ -28,7 +28,12 @@ void buildSplash(engine::Scene& scene) {
   scene.create("PlayerData").add<PlayerData>();
   scene.create("DataManager").add<DataManager>().applySettings(e.settings());
   scene.create("Sounds").add<SoundManager>().loadTable(e.settings(), e.resources());
-  scene.create("Ads").add<AdManager>();
+  auto& ads = scene.create("Ads").add<AdManager>();
+  ads.enableAds = e.settings().getBool("ads.enableAds", true);
+  ads.sdkKey = e.settings().getString("ads.sdkKey");
+  ads.interstitialId = e.settings().getString("ads.interstitialId", "interstitial");
+  ads.appOpenId = e.settings().getString("ads.appOpenId", "app-open");
+  ads.rewardedIds = e.settings().getStrings("ads.rewardedIds");
 
   // The loading curtain: a canvas over everything, kept across every load.
   engine::Object& curtain = kit::canvas(scene, "Curtain", 1000);

@@ -17,8 +17,10 @@ TempDir::~TempDir() {
 }
 
 namespace {
-engine::EngineConfig config(std::filesystem::path assets, std::filesystem::path prefsFile, uint64_t seed) {
+engine::EngineConfig config(std::filesystem::path assets, std::filesystem::path prefsFile, uint64_t seed,
+                            std::unique_ptr<engine::AdService> ads) {
   engine::EngineConfig c;
+  c.ads = std::move(ads);
   c.assetRoot = std::move(assets);
   c.prefsFile = std::move(prefsFile);
   c.seed = seed;
@@ -26,8 +28,9 @@ engine::EngineConfig config(std::filesystem::path assets, std::filesystem::path 
 }
 }  // namespace
 
-TestWorld::TestWorld(std::filesystem::path assets, std::filesystem::path prefsFile, uint64_t seed)
-    : engine(config(std::move(assets), std::move(prefsFile), seed)) {}
+TestWorld::TestWorld(std::filesystem::path assets, std::filesystem::path prefsFile, uint64_t seed,
+                     std::unique_ptr<engine::AdService> ads)
+    : engine(config(std::move(assets), std::move(prefsFile), seed, std::move(ads))) {}
 
 void TestWorld::seconds(float s, float dt) { frames(static_cast<int>(std::ceil(s / dt - 1e-4f)), dt); }
 

@@ -29,7 +29,7 @@ class TempDir {
 // unless a file is given, a fixed seed.
 struct TestWorld {
   explicit TestWorld(std::filesystem::path assets = sourceDir() / "assets", std::filesystem::path prefsFile = {},
-                     uint64_t seed = 1);
+                     uint64_t seed = 1, std::unique_ptr<engine::AdService> ads = nullptr);
   engine::Engine engine;
   static constexpr float kStep = 1.0f / 60.0f;
 

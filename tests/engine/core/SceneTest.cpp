@@ -193,3 +193,23 @@ TEST(Event, HandlersGoWithTheirOwners) {
   EXPECT_EQ(menu, 3);
   EXPECT_EQ(closed.size(), 1u);
 }
+
+TEST(Event, AHandlerTakenOffRunsNoMoreEvenInTheNotificationUnderWay) {
+  TestWorld w;
+  w.scene("S", [](engine::Scene& s) { s.create("Menu"); });
+  engine::Event<> watched;
+  int first = 0, second = 0;
+  engine::HandlerId secondId = 0;
+  // The first handler takes the second off before it would run, the way a reward handler that has
+  // been paid removes a sibling request's handler.
+  watched.add(*w.engine.find("Menu"), [&] {
+    ++first;
+    watched.remove(secondId);
+  });
+  secondId = watched.add(*w.engine.find("Menu"), [&] { ++second; });
+  watched.raise();
+  watched.raise();
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(watched.size(), 1u);
+}

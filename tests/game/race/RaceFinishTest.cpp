@@ -109,16 +109,17 @@ TEST(RaceFinish, AnAdClosingAfterTheRaceHasGoneReachesNothing) {
   ASSERT_NE(ads, nullptr);
   // The race listens for the interstitial it asked for, the way its end does.
   atlas::GameManager* race = &f.gm();
-  ads->interstitialHidden.add(race->object(), [race](const std::string& unit, const atlas::AdInfo& info) {
-    race->InterstitialClosed(unit, info);
-  });
+  auto& hidden = ads->service().interstitial.hidden;
+  const size_t managerOwn = hidden.size();  // the ad manager's own handler
+  hidden.add(race->object(),
+             [race](const std::string& unit, const atlas::AdInfo& info) { race->InterstitialClosed(unit, info); });
   race->waitingAd = true;
-  ads->interstitialHidden.raise("unit", {});
+  hidden.raise("unit", {});
   EXPECT_FALSE(race->waitingAd);
   race->Continue();
   f.seconds(1.2f);
   f.frames(3);
   ASSERT_EQ(f.engine().scenes().active()->name(), "MainMenu");
-  ads->interstitialHidden.raise("unit", {});  // the race scene is gone: nothing runs, nothing breaks
-  EXPECT_EQ(ads->interstitialHidden.size(), 0u);
+  hidden.raise("unit", {});  // the race scene is gone: nothing runs, nothing breaks
+  EXPECT_EQ(hidden.size(), managerOwn);
 }
