@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-image-dev
   libopenal-dev libsndfile1-dev
   libglm-dev libstb-dev nlohmann-json3-dev libsqlite3-dev libtomlplusplus-dev libcurl4-openssl-dev libfmt-dev
   libgl1-mesa-dri libegl-dev libgles-dev

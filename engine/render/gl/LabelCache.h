@@ -23,7 +23,7 @@ struct TextLayout {
 
 // Breaks `text` at "\n" and, with wrap, at spaces to fit `boxWidth`; with minPixels above 0 the size
 // goes down (not below minPixels) until the text fits the box.
-TextLayout layoutText(Fonts& fonts, const std::string& text, bool bold, int pixels, int minPixels, bool wrap,
+TextLayout layoutText(const Fonts& fonts, const std::string& text, bool bold, int pixels, int minPixels, bool wrap,
                       glm::ivec2 box);
 
 // Text labels drawn into textures. A label is drawn again only when its text, size, colours, style or
@@ -39,7 +39,7 @@ class LabelCache {
     int revision = 0;  // how many times it was drawn
   };
 
-  LabelCache(const Api& gl, Fonts& fonts) : gl_(gl), fonts_(fonts) {}
+  LabelCache(const Api& gl, const Fonts& fonts) : gl_(gl), fonts_(fonts) {}
   ~LabelCache();
   LabelCache(const LabelCache&) = delete;
   LabelCache& operator=(const LabelCache&) = delete;
@@ -72,7 +72,7 @@ class LabelCache {
   void render(Entry& e);
 
   const Api& gl_;
-  Fonts& fonts_;
+  const Fonts& fonts_;
   std::unordered_map<const Text*, Entry> labels_;
 };
 
