@@ -151,7 +151,7 @@ json Automation::state() {
   return {{"ok", true}, {"scene", s ? s->name() : ""}, {"time", engine_.time().time()}, {"objects", objects}};
 }
 
-json Automation::tap(const json& r) {
+glm::vec2 Automation::touchPoint(const json& r) {
   Object& o = objectAt(r);
   if (!o.activeInHierarchy()) throw BadRequest("\"" + o.path() + "\" is hidden");
   if (const auto* b = o.get<Button>(); b && (!b->interactable || !b->enabled()))
@@ -170,6 +170,11 @@ json Automation::tap(const json& r) {
   Object& hitObject = hit->object();
   if (&hitObject != &o && !hitObject.isDescendantOf(o))
     throw BadRequest("\"" + o.path() + "\" is covered by \"" + hitObject.path() + "\"");
+  return screen;
+}
+
+json Automation::tap(const json& r) {
+  const glm::vec2 screen = touchPoint(r);
   engine_.input().queuePointer({PointerEvent::Phase::Down, screen});
   engine_.input().queuePointer({PointerEvent::Phase::Up, screen});
   runFrames(1);
@@ -221,6 +226,11 @@ json Automation::dispatch(const json& r) {
     return {{"ok", true}, {"prefs", prefs}};
   }
   if (what == "tap") return tap(r);
+  if (what == "locate") {
+    const glm::vec2 screen = touchPoint(r);
+    const glm::ivec2 size = engine_.screenSize();
+    return {{"ok", true}, {"x", screen.x}, {"y", screen.y}, {"screen", {size.x, size.y}}};
+  }
   if (what == "pointer") {
     const std::string phase = stringField(r, "phase");
     PointerEvent::Phase p;

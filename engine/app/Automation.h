@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,6 +18,7 @@ class Backend;
 //                                                   or once it has gone with its scene
 //   state, find {path}, inspect {component}, prefs  look at the scene, an object, a controller, the save
 //   tap {path}, pointer {x, y, phase}, key {key}, type {path, text}
+//   locate {path}                                   where a tap on the object would land (no tap)
 //   clock {shiftSeconds}                            move the local wall clock
 //   log, sounds, triggers {path}                    what happened since the last such call
 //   screenshot {file}, quit
@@ -44,6 +46,8 @@ class Automation {
  private:
   nlohmann::json dispatch(const nlohmann::json& request);
   nlohmann::json tap(const nlohmann::json& request);
+  // The screen point at the centre of a shown, interactable, uncovered user-interface object.
+  glm::vec2 touchPoint(const nlohmann::json& request);
   nlohmann::json state();
   Object& objectAt(const nlohmann::json& request);
 

@@ -145,6 +145,8 @@ void Prefs::write(std::string_view key, const Value& v) {
   if (sqlite3_step(upsert_) != SQLITE_DONE) {
     ++failedWrites_;
     Log::error("Saving '{}' failed: {}", key, sqlite3_errmsg(db_));
+  } else if (afterWrite_) {
+    afterWrite_();
   }
   sqlite3_reset(upsert_);
 }
@@ -158,6 +160,8 @@ void Prefs::deleteKey(std::string_view key) {
   if (sqlite3_step(remove_) != SQLITE_DONE) {
     ++failedWrites_;
     Log::error("Deleting '{}' failed: {}", key, sqlite3_errmsg(db_));
+  } else if (afterWrite_) {
+    afterWrite_();
   }
   sqlite3_reset(remove_);
 }
@@ -166,6 +170,8 @@ void Prefs::deleteAll() {
   if (!exec(db_, "DELETE FROM prefs")) {
     ++failedWrites_;
     Log::error("Clearing the save failed: {}", sqlite3_errmsg(db_));
+  } else if (afterWrite_) {
+    afterWrite_();
   }
 }
 

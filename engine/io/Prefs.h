@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class Prefs {
   const std::filesystem::path& setAside() const { return setAside_; }
   // Writes that failed (disk full, say) since the start; each is also logged.
   int failedWrites() const { return failedWrites_; }
+  // Called after each write that reached the file (a set, a delete, a clear). The browser build copies
+  // the file into the browser's own storage then.
+  void setAfterWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }
 
  private:
   bool open(const std::string& name);
@@ -65,6 +69,7 @@ class Prefs {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   int failedWrites_ = 0;
+  std::function<void()> afterWrite_;
 };
 
 }  // namespace engine

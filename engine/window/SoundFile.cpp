@@ -43,9 +43,4 @@ bool SoundFile::load(const std::filesystem::path& file, std::string& error) {
   return true;
 }
 
-double SoundFile::seconds() const {
-  if (channels == 0 || sampleRate == 0) return 0.0;
-  return static_cast<double>(samples.size()) / channels / sampleRate;
-}
-
 }  // namespace engine

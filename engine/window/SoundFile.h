@@ -15,7 +15,9 @@ struct SoundFile {
 
   // False with the reason in `error`.
   bool load(const std::filesystem::path& file, std::string& error);
-  double seconds() const;
+  double seconds() const {
+    return channels == 0 || sampleRate == 0 ? 0.0 : static_cast<double>(samples.size()) / channels / sampleRate;
+  }
 };
 
 }  // namespace engine

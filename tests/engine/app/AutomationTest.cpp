@@ -86,6 +86,17 @@ TEST(Automation, RoundTrip) {
   EXPECT_EQ(r["fields"]["taps"], 1);
   EXPECT_EQ(r["fields"]["record"]["nested"], true);
 
+  // locate says where a tap would land without tapping: a press and release there is the next tap.
+  const double before = f.ask({{"do", "frames"}, {"n", 0}})["time"];
+  r = f.ask({{"do", "locate"}, {"path", "Canvas/Play"}});
+  ASSERT_EQ(r["ok"], true) << r.dump();
+  EXPECT_EQ(r["screen"], json::array({1080, 1920}));
+  EXPECT_EQ(f.ask({{"do", "frames"}, {"n", 0}})["time"], before) << "locating runs no frame";
+  EXPECT_EQ(f.ask({{"do", "inspect"}, {"component", "Counter"}})["fields"]["taps"], 1);
+  f.ask({{"do", "pointer"}, {"x", r["x"]}, {"y", r["y"]}, {"phase", "down"}});
+  f.ask({{"do", "pointer"}, {"x", r["x"]}, {"y", r["y"]}, {"phase", "up"}});
+  EXPECT_EQ(f.ask({{"do", "inspect"}, {"component", "Counter"}})["fields"]["taps"], 2);
+
   r = f.ask({{"do", "type"}, {"path", "Canvas/Name"}, {"text", "Çağlayan"}});
   EXPECT_EQ(r["text"], "Çağla") << "the character limit counts letters, not bytes";
 
@@ -150,6 +161,8 @@ TEST(Automation, ErrorsSayWhatWasWrong) {
       {R"({"do": "tap", "path": "Canvas/Nope"})", "no object at \"Canvas/Nope\""},
       {R"({"do": "tap", "path": "Canvas/Hidden"})", "is hidden"},
       {R"({"do": "tap", "path": "Canvas/Covered"})", "is covered by \"Canvas/Lid\""},
+      {R"({"do": "locate", "path": "Canvas/Covered"})", "is covered by \"Canvas/Lid\""},
+      {R"({"do": "locate", "path": "Canvas/Hidden"})", "is hidden"},
       {R"({"do": "inspect", "component": "Nobody"})", "no live component"},
       {R"({"do": "screenshot", "file": "x.png"})", "need a window"},
       {R"({"do": "pointer", "x": 1, "y": 2, "phase": "hover"})", "down, move or up"},

@@ -89,3 +89,19 @@ TEST(Prefs, ADamagedFileIsSetAsideAndAFreshStoreStarts) {
   p.setInt("life", 2);
   EXPECT_EQ(Prefs(file).getInt("life"), 2) << "the fresh store is a real file";
 }
+
+TEST(Prefs, TheAfterWriteHookRunsOnceTheWriteIsInTheFile) {
+  TempDir dir;
+  const auto file = dir / "save.db";
+  Prefs p(file);
+  std::vector<std::string> seen;  // what a second reader of the file finds each time the hook runs
+  p.setAfterWrite([&] {
+    Prefs reader(file);
+    seen.push_back(reader.getString("Name", "-") + "/" + std::to_string(reader.getInt("life", -1)));
+  });
+  p.setString("Name", "Ayşe");
+  p.setInt("life", 2);
+  p.deleteKey("Name");
+  p.deleteAll();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Ayşe/-1", "Ayşe/2", "-/2", "-/-1"}));
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/app/Automation.h"
+
+namespace engine {
+
+class Engine;
+class WebBackend;
+
+// The frame loop of the page: the browser calls it once per display frame (requestAnimationFrame), so
+// frames follow the wall clock and stop while the page is hidden. The automation protocol is at hand for
+// the page's tests (atlas_command); its input commands and waits run frames at the fixed step, as in a
+// script-driven window on the desktop.
+class BrowserLoop {
+ public:
+  // The one loop of the page, for the automation entry to reach; null until made.
+  static BrowserLoop* instance;
+
+  BrowserLoop(std::unique_ptr<Engine> engine, std::unique_ptr<WebBackend> backend, float fixedStep);
+  ~BrowserLoop();
+  BrowserLoop(const BrowserLoop&) = delete;
+  BrowserLoop& operator=(const BrowserLoop&) = delete;
+
+  // Hands the frames to the browser; the page's script goes on at once, and this call never returns to
+  // its caller.
+  [[noreturn]] void run();
+  // One line of the automation protocol; the answer stays valid until the next call.
+  const std::string& command(const std::string& line);
+
+ private:
+  static void frame(void* self);
+
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<WebBackend> backend_;
+  Automation automation_;
+  std::string answer_;
+  double last_ = 0.0;
+  bool first_ = true;
+};
+
+}  // namespace engine
