@@ -11,6 +11,8 @@ PACKAGES=(
   libgl1-mesa-dri libegl-dev libgles-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool fonts-noto-core
+  # The browser build and its tests: the compiler, the page's asset tools and a headless browser.
+  emscripten zopfli python3-fonttools chromium
 )
 
 missing=()
@@ -19,6 +21,11 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+
+# Node.js and npm, unless a Node.js with npm is installed some other way.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(nodejs npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

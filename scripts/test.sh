@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test: unit and scenario tests, render tests (offscreen and under Xvfb) and the content check.
+# runs every test: unit and scenario tests, render tests (offscreen and under Xvfb) and the content check;
+# then builds the browser game and plays it in headless Chromium (tests/web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-deps.sh
@@ -10,4 +11,8 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DATLAS_SANI
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 ./build-test/app/atlasrace --check-content --quiet
+
+echo "== the browser build, played in headless Chromium"
+./scripts/web.sh --build-only
+ATLAS_DESKTOP="$PWD/build-test/app/atlasrace" timeout 900 node --test --test-reporter=spec tests/web/
 echo "All tests passed."
