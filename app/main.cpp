@@ -11,6 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/platform/TestStore.h"
 #include "game/scenes/GameScenes.h"
 #ifdef ATLAS_HAS_WINDOW
 #include "engine/window/WindowBackend.h"
@@ -157,11 +160,21 @@ int main(int argc, char** argv) {
 
   engine::EngineConfig config;
   config.assetRoot = assets;
-  config.prefsFile = (o.dataDir.empty() ? defaultDataDir() : fs::path(o.dataDir)) / "save.db";
+  const fs::path dataDir = o.dataDir.empty() ? defaultDataDir() : fs::path(o.dataDir);
+  config.prefsFile = dataDir / "save.db";
   if (!o.settings.empty()) config.settingsFile = o.settings;
   config.seed = o.seed.value_or(o.headless || !o.script.empty() ? 1u : static_cast<uint64_t>(std::time(nullptr)));
   config.screenSize = backend->screenSize();
   config.audio = backend->createAudio();
+  // The desktop stand-ins of the phone's services: house ads, a test store, analytics in a local file.
+  const engine::Settings settings(config.settingsFile.empty() ? assets / "settings.toml" : config.settingsFile);
+  config.ads = std::make_unique<engine::SimulatedAdNetwork>(engine::SimulatedAdNetwork::Options::fromSettings(settings),
+                                                            config.seed);
+  engine::TestStore::Options store;
+  store.unconsumedFile = dataDir / "test-store.json";
+  store.applyEnvironment();
+  config.purchases = std::make_unique<engine::TestStore>(store);
+  config.analytics = std::make_unique<engine::LocalAnalytics>(dataDir / "analytics.jsonl");
   engine::Engine engine(std::move(config));
 
   atlas::LaunchOptions launch;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Backend.h"
+#include "engine/app/ServiceCommands.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -61,7 +62,9 @@ std::string formatDate(const DateTime& t) {
 }  // namespace
 
 Automation::Automation(Engine& engine, Backend& backend, float step)
-    : engine_(engine), backend_(backend), step_(step) {}
+    : engine_(engine), backend_(backend), step_(step) {
+  addServiceCommands(*this, engine);
+}
 
 void Automation::addCommand(std::string name, Command command) { extra_[std::move(name)] = std::move(command); }
 
