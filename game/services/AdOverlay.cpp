@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/content/LocalizedText.h"
 #include "game/content/UiText.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/presentation/SoundId.h"
@@ -65,10 +64,7 @@ void AdOverlay::begin() {
   shownRewarded_ = false;
   parts_.screen->setActive(true);
   // The fixed labels follow the language too, which may have changed since the last ad.
-  std::vector<LocalizedText*> labels;
-  parts_.screen->collect(labels, true);
-  for (LocalizedText* l : labels)
-    if (l->text) l->SetId(l->id);
+  refreshLabels(*parts_.screen);
 }
 
 void AdOverlay::end() {

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/TestStore.h"
 #include "engine/ui/Text.h"
-#include "game/content/LocalizedText.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/presentation/SoundId.h"
 #include "game/services/ServiceText.h"
@@ -40,10 +39,7 @@ void StoreDialog::update() {
   parts_.description->text = m.localizedDescription;
   parts_.price->text = m.localizedPriceString;
   parts_.screen->setActive(true);
-  std::vector<LocalizedText*> labels;
-  parts_.screen->collect(labels, true);
-  for (LocalizedText* l : labels)
-    if (l->text) l->SetId(l->id);
+  refreshLabels(*parts_.screen);
   parts_.sound->play(sounds::PanelOpen);
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/TestCertificate.h"
+
+namespace httplib {
+class SSLServer;
+}
+
+// Peers for the campaign client's faults, each on 127.0.0.1 and started and stopped by the test.
+namespace testsupport {
+
+// An HTTPS server that gives every request the same answer, after a delay, and keeps what it was sent.
+class ScriptedHttpsServer {
+ public:
+  struct Answer {
+    int status = 200;
+    std::string body;
+    std::chrono::milliseconds delay{0};
+  };
+  struct Received {
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+  };
+  ScriptedHttpsServer(const TestCertificate& cert, Answer answer);
+  ~ScriptedHttpsServer();
+  std::string address() const;
+  std::vector<Received> received();
+
+ private:
+  std::unique_ptr<httplib::SSLServer> server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::vector<Received> received_;
+};
+
+// A bare socket that takes connections and never says a word.
+class SilentListener {
+ public:
+  SilentListener();
+  ~SilentListener();
+  std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+  std::vector<int> accepted_;
+};
+
+// An address where nothing listens: a port that was just free.
+std::string refusedAddress();
+
+}  // namespace testsupport
