@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,8 @@ constexpr int kOtherCampaign = 103;
 constexpr int kUnknownCode = 104;
 constexpr int kAlreadyUsed = 105;
 constexpr int kUnknownTransaction = 106;
+constexpr int kConnectionQueue = 256;
+constexpr size_t kWorkers = 32;
 
 std::string answer(int resultCode) { return json{{"ResultCode", resultCode}}.dump(); }
 
@@ -160,6 +163,14 @@ bool CampaignServer::start() {
       res.set_content(reply.body, "application/json");
     });
   };
+  // The library listens with a queue of 5 connections; a crowd of players redeeming at once needs more.
+  // The socket is caught as it is made and listened on again, with a longer queue, once it is bound.
+  int listening = -1;
+  server_->set_socket_options([&listening](socket_t fd) {
+    httplib::default_socket_options(fd);
+    listening = fd;
+  });
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   route("/insert-sale", &CampaignServer::insertSale);
   route("/transaction/confirm", &CampaignServer::confirmSale);
   if (options_.port == 0) {
@@ -171,6 +182,7 @@ bool CampaignServer::start() {
     error_ = "127.0.0.1 cannot be bound";
     return false;
   }
+  if (listening >= 0) ::listen(listening, kConnectionQueue);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // Until the loop runs, a stop would not reach it.
   while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
