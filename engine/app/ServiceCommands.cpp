@@ -38,6 +38,20 @@ void addServiceCommands(Automation& automation, Engine& engine) {
   automation.addCommand("ad", [&engine, &automation](const json& r) -> json {
     auto* net = dynamic_cast<SimulatedAdNetwork*>(&engine.ads());
     if (!net) throw std::runtime_error("this run has no simulated ad network");
+    if (r.contains("show")) {
+      // Shows a loaded ad of a unit, the way the ad manager would (a script's way to look at one).
+      const std::string kind = textOf(r, "show");
+      const AdService::Kind k = kind == "rewarded"  ? AdService::Kind::Rewarded
+                                : kind == "appOpen" ? AdService::Kind::AppOpen
+                                                    : AdService::Kind::Interstitial;
+      if (kind != "rewarded" && kind != "appOpen" && kind != "interstitial")
+        throw std::invalid_argument("\"show\" must be interstitial, appOpen or rewarded");
+      const std::string unit = textOf(r, "unit");
+      if (!net->isReady(k, unit)) throw std::runtime_error("no ad of \"" + unit + "\" is loaded");
+      net->show(k, unit);
+      automation.runFrames(1);
+      return {{"ok", true}, {"showing", showingJson(*net)}};
+    }
     if (!r.contains("action")) return {{"ok", true}, {"showing", showingJson(*net)}};
     const std::string action = textOf(r, "action");
     if (!net->showing()) throw std::runtime_error("no ad is showing");

@@ -40,9 +40,9 @@ void buildAdOverlay(engine::Scene& scene) {
   auto& art = picture(sky.object(), "Art", anchors::center, {0, 0}, {520, 520}, nullptr);
   auto& title = label(card.object(), "Title", anchors::top, {0, -790}, {820, 130}, "",
                       {.size = 76, .bold = true, .minSize = 48});
-  auto& body = label(card.object(), "Body", anchors::top, {0, -930}, {800, 170}, "",
+  auto& body = label(card.object(), "Body", anchors::top, {0, -910}, {800, 160}, "",
                      {.size = 46, .color = colors::inkSoft, .minSize = 32});
-  auto& play = kit::button(card.object(), "Play", anchors::bottom, {0, 60}, {620, 150}, colors::player,
+  auto& play = kit::button(card.object(), "Play", anchors::bottom, {0, 50}, {620, 140}, colors::player,
                            [&overlay] { overlay.Click(); }, 75);
   localized(play.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::adPlayNow,
             {.size = 64, .color = colors::white, .bold = true});

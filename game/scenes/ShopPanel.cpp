@@ -41,7 +41,7 @@ engine::Object& buildShopPanel(engine::Object& canvas, glm::vec2 opener) {
 
   image(shop, "Shade", anchors::stretch, {0, 0}, {0, 0}, colors::shade);
   const float listHeight = static_cast<float>(products.size()) * (kRowHeight + kRowGap);
-  auto& card = image(shop, "Card", anchors::center, {0, 0}, {960, listHeight + 330}, colors::panel, 60);
+  auto& card = image(shop, "Card", anchors::center, {0, 0}, {960, listHeight + 220}, colors::panel, 60);
   card.shadowOffset = {0, -12};
   card.shadowOpacity = 0.3f;
   engine::Object& c = card.object();

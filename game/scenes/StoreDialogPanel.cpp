@@ -26,13 +26,13 @@ void buildStoreDialog(engine::Scene& scene) {
   engine::Object& root = kit::canvas(scene, "PurchaseDialog", kDialogSortOrder);
   root.keepAcrossLoads();
   image(root, "Shade", anchors::stretch, {0, 0}, {0, 0}, {0, 0, 0, 0.55f});
-  auto& card = image(root, "Card", anchors::center, {0, 0}, {880, 900}, colors::panel, 60);
+  auto& card = image(root, "Card", anchors::center, {0, 0}, {880, 980}, colors::panel, 60);
   card.shadowOffset = {0, -12};
   card.shadowOpacity = 0.3f;
   engine::Object& c = card.object();
-  picture(c, "Icon", anchors::top, {-300, -50}, {110, 110}, scene.engine().resources().picture("Icons/cart")).color =
+  picture(c, "Icon", anchors::topLeft, {60, -45}, {100, 100}, scene.engine().resources().picture("Icons/cart")).color =
       colors::player;
-  localized(c, "Store", anchors::top, {60, -60}, {640, 90}, UiText::storeTestTitle,
+  localized(c, "Store", anchors::topLeft, {180, -50}, {600, 90}, UiText::storeTestTitle,
             {.size = 44, .color = colors::inkSoft, .bold = true, .align = engine::Text::Align::Left});
   localized(c, "Question", anchors::top, {0, -190}, {800, 90}, UiText::storeConfirmPurchase,
             {.size = 52, .bold = true, .minSize = 36});
@@ -41,7 +41,7 @@ void buildStoreDialog(engine::Scene& scene) {
                             {.size = 42, .color = colors::inkSoft, .minSize = 30});
   auto& price = label(c, "Price", anchors::top, {0, -550}, {700, 100}, "",
                       {.size = 72, .color = colors::player, .bold = true});
-  localized(c, "Note", anchors::bottom, {0, 215}, {800, 60}, UiText::storeNoRealMoney,
+  localized(c, "Note", anchors::bottom, {0, 240}, {800, 60}, UiText::storeNoRealMoney,
             {.size = 32, .color = colors::inkSoft, .minSize = 24});
   auto& cancel = kit::button(c, "Cancel", anchors::bottom, {-205, 60}, {370, 140}, colors::panelSoft,
                              [&dialog] { dialog.Cancel(); }, 70);

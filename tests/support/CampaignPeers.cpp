@@ -36,6 +36,10 @@ ScriptedHttpsServer::ScriptedHttpsServer(const TestCertificate& cert, Answer ans
       received_.push_back(std::move(r));
     }
     std::this_thread::sleep_for(answer.delay);
+    if (answer.held) {
+      std::unique_lock lock(mutex_);
+      released_.wait(lock, [this] { return open_; });
+    }
     res.status = answer.status;
     res.set_content(answer.body, "application/json");
   });
@@ -45,11 +49,20 @@ ScriptedHttpsServer::ScriptedHttpsServer(const TestCertificate& cert, Answer ans
 }
 
 ScriptedHttpsServer::~ScriptedHttpsServer() {
+  release();
   server_->stop();
   thread_.join();
 }
 
 std::string ScriptedHttpsServer::address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+void ScriptedHttpsServer::release() {
+  {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+  }
+  released_.notify_all();
+}
 
 std::vector<ScriptedHttpsServer::Received> ScriptedHttpsServer::received() {
   std::lock_guard lock(mutex_);

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +24,7 @@ class ScriptedHttpsServer {
     int status = 200;
     std::string body;
     std::chrono::milliseconds delay{0};
+    bool held = false;  // answers only once release() is called
   };
   struct Received {
     std::string path;
@@ -33,6 +35,8 @@ class ScriptedHttpsServer {
   ~ScriptedHttpsServer();
   std::string address() const;
   std::vector<Received> received();
+  // Lets held answers go.
+  void release();
 
  private:
   std::unique_ptr<httplib::SSLServer> server_;
@@ -40,6 +44,8 @@ class ScriptedHttpsServer {
   int port_ = 0;
   std::mutex mutex_;
   std::vector<Received> received_;
+  std::condition_variable released_;
+  bool open_ = false;
 };
 
 // A bare socket that takes connections and never says a word.

@@ -192,18 +192,13 @@ TEST(CampaignCode, ASecondTapWithinTheCooldownIsIgnoredEvenAfterAFailure) {
 TEST(CampaignCode, TheCooldownHoldsUntilASlowAnswerHasArrived) {
   testsupport::TestCertificate cert;
   ASSERT_TRUE(cert.ok());
-  testsupport::ScriptedHttpsServer slow(cert, {200, R"({"ResultCode":105})", 1500ms});
+  testsupport::ScriptedHttpsServer slow(cert, {200, R"({"ResultCode":105})", 0ms, true});
   CodeGame g(slow.address(), cert.cert());
   g.submit("ATLAS-ONE");
-  // Frames in real time: by the answer, far more than 7 s of game time have gone by.
-  const auto end = std::chrono::steady_clock::now() + 1200ms;
-  while (std::chrono::steady_clock::now() < end) {
-    g.game->frames(1);
-    std::this_thread::sleep_for(2ms);
-  }
-  ASSERT_GT(g.game->engine().time().time(), 10.0);
+  g.game->seconds(atlas::CodeInput::kCooldown + 3.0f);
   EXPECT_TRUE(g.code().waiting());
-  EXPECT_TRUE(g.code().coolingDown());
+  EXPECT_TRUE(g.code().coolingDown()) << "the cooldown ran out before the answer came";
+  slow.release();
   ASSERT_TRUE(g.settle());
   g.game->frames(2);
   EXPECT_FALSE(g.code().coolingDown());
