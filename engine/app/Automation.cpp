@@ -61,8 +61,7 @@ std::string formatDate(const DateTime& t) {
 
 }  // namespace
 
-Automation::Automation(Engine& engine, Backend& backend, float step)
-    : engine_(engine), backend_(backend), step_(step) {
+Automation::Automation(Engine& engine, Backend& backend, float step) : engine_(engine), backend_(backend), step_(step) {
   addServiceCommands(*this, engine);
 }
 

@@ -14,9 +14,12 @@ namespace {
 
 const char* kindName(AdService::Kind kind) {
   switch (kind) {
-    case AdService::Kind::Interstitial: return "interstitial";
-    case AdService::Kind::AppOpen: return "appOpen";
-    case AdService::Kind::Rewarded: return "rewarded";
+    case AdService::Kind::Interstitial:
+      return "interstitial";
+    case AdService::Kind::AppOpen:
+      return "appOpen";
+    case AdService::Kind::Rewarded:
+      return "rewarded";
   }
   return "";
 }
@@ -28,7 +31,8 @@ json showingJson(const SimulatedAdNetwork& net) {
 }
 
 std::string textOf(const json& r, const char* key) {
-  if (!r.contains(key) || !r[key].is_string()) throw std::invalid_argument(std::string("\"") + key + "\" must be a string");
+  if (!r.contains(key) || !r[key].is_string())
+    throw std::invalid_argument(std::string("\"") + key + "\" must be a string");
   return r[key].get<std::string>();
 }
 
@@ -59,7 +63,8 @@ void addServiceCommands(Automation& automation, Engine& engine) {
       net->finishShown();
     } else if (action == "close") {
       if (!net->closeShown())
-        throw std::runtime_error("the ad cannot be closed yet (" + std::to_string(net->showing()->closableIn()) + " s)");
+        throw std::runtime_error("the ad cannot be closed yet (" + std::to_string(net->showing()->closableIn()) +
+                                 " s)");
     } else if (action == "click") {
       net->clickShown();
     } else {
@@ -81,7 +86,8 @@ void addServiceCommands(Automation& automation, Engine& engine) {
     return {{"ok", true}, {"product", product}};
   });
   automation.addCommand("app", [&engine, &automation](const json& r) -> json {
-    if (!r.contains("paused") || !r["paused"].is_boolean()) throw std::invalid_argument("\"paused\" must be true or false");
+    if (!r.contains("paused") || !r["paused"].is_boolean())
+      throw std::invalid_argument("\"paused\" must be true or false");
     engine.lifecycle().report(r["paused"].get<bool>());
     automation.runFrames(1);
     return {{"ok", true}, {"paused", engine.lifecycle().paused()}};

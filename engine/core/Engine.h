@@ -37,9 +37,9 @@ struct EngineConfig {
   std::filesystem::path settingsFile;  // empty: settings.toml under the asset root
   uint64_t seed = 1;
   glm::ivec2 screenSize{1080, 1920};
-  std::unique_ptr<AudioBackend> audio;  // null: the silent backend that records every call
-  std::unique_ptr<AdService> ads;       // null: a service that never has an ad to show
-  std::unique_ptr<PurchaseService> purchases;  // null: a test store without products (it never starts)
+  std::unique_ptr<AudioBackend> audio;          // null: the silent backend that records every call
+  std::unique_ptr<AdService> ads;               // null: a service that never has an ad to show
+  std::unique_ptr<PurchaseService> purchases;   // null: a test store without products (it never starts)
   std::unique_ptr<AnalyticsService> analytics;  // null: analytics kept in memory only
   std::unique_ptr<HttpClient> http;             // null: the libcurl client
 };

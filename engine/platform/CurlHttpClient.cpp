@@ -35,15 +35,20 @@ bool readFile(const std::filesystem::path& path, std::string& out) {
 
 HttpResponse::Outcome outcomeOf(CURLcode code) {
   switch (code) {
-    case CURLE_OK: return HttpResponse::Outcome::Answered;
-    case CURLE_OPERATION_TIMEDOUT: return HttpResponse::Outcome::TimedOut;
+    case CURLE_OK:
+      return HttpResponse::Outcome::Answered;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpResponse::Outcome::TimedOut;
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: return HttpResponse::Outcome::Unreachable;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return HttpResponse::Outcome::Unreachable;
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH: return HttpResponse::Outcome::Untrusted;
-    default: return HttpResponse::Outcome::Failed;
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+      return HttpResponse::Outcome::Untrusted;
+    default:
+      return HttpResponse::Outcome::Failed;
   }
 }
 
@@ -51,11 +56,16 @@ HttpResponse::Outcome outcomeOf(CURLcode code) {
 
 const char* outcomeName(HttpResponse::Outcome outcome) {
   switch (outcome) {
-    case HttpResponse::Outcome::Answered: return "answered";
-    case HttpResponse::Outcome::TimedOut: return "timed out";
-    case HttpResponse::Outcome::Unreachable: return "unreachable";
-    case HttpResponse::Outcome::Untrusted: return "untrusted certificate";
-    case HttpResponse::Outcome::Failed: return "failed";
+    case HttpResponse::Outcome::Answered:
+      return "answered";
+    case HttpResponse::Outcome::TimedOut:
+      return "timed out";
+    case HttpResponse::Outcome::Unreachable:
+      return "unreachable";
+    case HttpResponse::Outcome::Untrusted:
+      return "untrusted certificate";
+    case HttpResponse::Outcome::Failed:
+      return "failed";
   }
   return "failed";
 }
@@ -92,7 +102,8 @@ void CurlHttpClient::perform(Exchange& x, const std::atomic<bool>& stopping) {
   }
   char errorText[CURL_ERROR_SIZE] = {};
   curl_slist* headers = nullptr;
-  for (const auto& [name, value] : x.request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  for (const auto& [name, value] : x.request.headers)
+    headers = curl_slist_append(headers, (name + ": " + value).c_str());
   const long ms = static_cast<long>(x.request.timeout.count());
   curl_easy_setopt(curl, CURLOPT_URL, x.request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");

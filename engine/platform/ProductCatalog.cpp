@@ -60,7 +60,8 @@ ProductCatalog ProductCatalog::fromJson(const json& root) {
     if (type == "nonconsumable") {
       product.type = ProductType::NonConsumable;
     } else if (type != "consumable") {
-      c.problems.push_back(fmt::format("\"{}\": the type \"{}\" is neither consumable nor nonconsumable", product.id, type));
+      c.problems.push_back(
+          fmt::format("\"{}\": the type \"{}\" is neither consumable nor nonconsumable", product.id, type));
     }
     if (auto it = p.find("payouts"); it != p.end() && it->is_array()) {
       for (const json& pay : *it) {

@@ -58,7 +58,8 @@ class PurchaseService {
   // Starts the store with the products of `configuration`; the answer (OnInitialized or
   // OnInitializeFailed) comes later. A store that failed may be started again. The listener is called
   // only while `owner` lives.
-  virtual void initialise(const Object& owner, PurchaseListener& listener, std::vector<CatalogProduct> configuration) = 0;
+  virtual void initialise(const Object& owner, PurchaseListener& listener,
+                          std::vector<CatalogProduct> configuration) = 0;
   // Once a frame, with the frame's real duration: due answers are given here.
   virtual void update(float realSeconds) = 0;
 };

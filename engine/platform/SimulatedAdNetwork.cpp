@@ -65,9 +65,7 @@ void SimulatedAdNetwork::Options::applyEnvironment() {
   appOpenSeconds = clamped("app-open length", appOpenSeconds, 0.0f, 120.0f);
 }
 
-float SimulatedAdNetwork::Showing::closableIn() const {
-  return kind == Kind::Interstitial ? remaining() : 0.0f;
-}
+float SimulatedAdNetwork::Showing::closableIn() const { return kind == Kind::Interstitial ? remaining() : 0.0f; }
 
 SimulatedAdNetwork::SimulatedAdNetwork(Options options, uint64_t seed) : options_(options), random_(seed) {}
 
@@ -102,9 +100,12 @@ bool SimulatedAdNetwork::isReady(Kind kind, const std::string& unit) const {
 
 float SimulatedAdNetwork::lengthOf(Kind kind) const {
   switch (kind) {
-    case Kind::Interstitial: return options_.interstitialSeconds;
-    case Kind::Rewarded: return options_.rewardedSeconds;
-    case Kind::AppOpen: return options_.appOpenSeconds;
+    case Kind::Interstitial:
+      return options_.interstitialSeconds;
+    case Kind::Rewarded:
+      return options_.rewardedSeconds;
+    case Kind::AppOpen:
+      return options_.appOpenSeconds;
   }
   return 0.0f;
 }
@@ -175,7 +176,9 @@ void SimulatedAdNetwork::update(float realSeconds) {
         post([this, kind = p.kind, unit = p.unit] { events(kind).loaded.raise(unit, {kNetworkName, 0.0}); });
       } else {
         const char* why = p.error == kNoFill ? "no fill" : "no connection";
-        post([this, kind = p.kind, unit = p.unit, code = p.error, why] { events(kind).loadFailed.raise(unit, {code, why}); });
+        post([this, kind = p.kind, unit = p.unit, code = p.error, why] {
+          events(kind).loadFailed.raise(unit, {code, why});
+        });
       }
     }
     std::erase_if(loading_, [](const Pending& p) { return p.dueIn <= 0.0f; });

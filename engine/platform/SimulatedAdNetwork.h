@@ -43,8 +43,8 @@ class SimulatedAdNetwork : public AdService {
   struct Showing {
     Kind kind = Kind::Interstitial;
     std::string unit;
-    float length = 0.0f;   // seconds the ad runs
-    float elapsed = 0.0f;  // seconds shown so far
+    float length = 0.0f;    // seconds the ad runs
+    float elapsed = 0.0f;   // seconds shown so far
     bool rewarded = false;  // a rewarded ad whose reward has been paid
     // Seconds until the close button may be used (0 once it may).
     float closableIn() const;

@@ -75,17 +75,19 @@ void TestStore::answerDialog(bool buy) {
   const CatalogProduct* product = withId(id);
   if (!product) return;
   std::optional<PurchaseFailureReason> failure;
-  if (!buy) failure = PurchaseFailureReason::UserCancelled;
-  else if (options_.purchaseFailure) failure = options_.purchaseFailure;
+  if (!buy)
+    failure = PurchaseFailureReason::UserCancelled;
+  else if (options_.purchaseFailure)
+    failure = options_.purchaseFailure;
   if (failure) {
     post([this, p = *product, r = *failure] {
       if (listening()) listener_->OnPurchaseFailed(p, r);
     });
     return;
   }
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   Purchase bought{id, fmt::format("T{}-{}", ms, nextTransaction_++)};
   unconsumed_.push_back(bought);
   saveUnconsumed();
@@ -162,7 +164,8 @@ void TestStore::loadUnconsumed() {
     return;
   }
   for (const auto& e : j)
-    if (e.is_object() && e.value("product", "") != "") unconsumed_.push_back({e.value("product", ""), e.value("transaction", "")});
+    if (e.is_object() && e.value("product", "") != "")
+      unconsumed_.push_back({e.value("product", ""), e.value("transaction", "")});
 }
 
 void TestStore::saveUnconsumed() const {

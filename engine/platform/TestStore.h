@@ -19,10 +19,10 @@ namespace engine {
 class TestStore : public PurchaseService, public PurchaseController {
  public:
   struct Options {
-    float startDelay = 0.5f;  // seconds from initialise to the answer
-    int failedStarts = 0;     // this many starts fail first
+    float startDelay = 0.5f;                               // seconds from initialise to the answer
+    int failedStarts = 0;                                  // this many starts fail first
     std::optional<PurchaseFailureReason> purchaseFailure;  // every bought purchase fails so
-    std::filesystem::path unconsumedFile;  // empty: unconsumed purchases are kept for this run only
+    std::filesystem::path unconsumedFile;                  // empty: unconsumed purchases are kept for this run only
 
     // ATLASRACE_STORE_FAILED_STARTS and ATLASRACE_STORE_PURCHASE_FAILURE (a reason's name) over these.
     void applyEnvironment();

@@ -38,12 +38,12 @@ void buildAdOverlay(engine::Scene& scene) {
   auto& sky = image(card.object(), "Sky", anchors::top, {0, -40}, {820, 700}, colors::sky, 50);
   sky.raycastTarget = false;
   auto& art = picture(sky.object(), "Art", anchors::center, {0, 0}, {520, 520}, nullptr);
-  auto& title = label(card.object(), "Title", anchors::top, {0, -790}, {820, 130}, "",
-                      {.size = 76, .bold = true, .minSize = 48});
+  auto& title =
+      label(card.object(), "Title", anchors::top, {0, -790}, {820, 130}, "", {.size = 76, .bold = true, .minSize = 48});
   auto& body = label(card.object(), "Body", anchors::top, {0, -910}, {800, 160}, "",
                      {.size = 46, .color = colors::inkSoft, .minSize = 32});
-  auto& play = kit::button(card.object(), "Play", anchors::bottom, {0, 50}, {620, 140}, colors::player,
-                           [&overlay] { overlay.Click(); }, 75);
+  auto& play = kit::button(
+      card.object(), "Play", anchors::bottom, {0, 50}, {620, 140}, colors::player, [&overlay] { overlay.Click(); }, 75);
   localized(play.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::adPlayNow,
             {.size = 64, .color = colors::white, .bold = true});
 
@@ -56,8 +56,8 @@ void buildAdOverlay(engine::Scene& scene) {
   pill.raycastTarget = false;
   auto& countdown = label(pill.object(), "Seconds", anchors::stretch, {0, 0}, {-30, 0}, "",
                           {.size = 56, .color = colors::white, .bold = true, .minSize = 30});
-  auto& close = kit::button(root, "Close", anchors::topRight, {-40, -40}, {130, 130}, colors::white,
-                            [&overlay] { overlay.Close(); }, 65);
+  auto& close = kit::button(
+      root, "Close", anchors::topRight, {-40, -40}, {130, 130}, colors::white, [&overlay] { overlay.Close(); }, 65);
   picture(close.object(), "Icon", anchors::center, {0, 0}, {70, 70}, res.picture("Icons/close")).color = colors::ink;
 
   AdOverlay::Parts parts;

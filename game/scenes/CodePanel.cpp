@@ -26,12 +26,13 @@ CodeInput& buildCodePanel(engine::Object& canvas, glm::vec2 opener) {
   engine::Resources& res = canvas.engine().resources();
   SoundCaller& sound = soundOf(canvas);
   engine::Object& panel = rect(canvas, "CodeInput", anchors::stretch, {0, 0}, {0, 0}).object();
-  auto& open = kit::button(canvas, "CodeButton", anchors::topLeft, opener, {150, 150}, colors::panel,
-                           [&panel, &sound] {
-                             panel.setActive(true);
-                             sound.play(sounds::PanelOpen);
-                           },
-                           75);
+  auto& open = kit::button(
+      canvas, "CodeButton", anchors::topLeft, opener, {150, 150}, colors::panel,
+      [&panel, &sound] {
+        panel.setActive(true);
+        sound.play(sounds::PanelOpen);
+      },
+      75);
   picture(open.object(), "Icon", anchors::center, {0, 0}, {90, 90}, res.picture("Icons/key")).color = colors::joker;
   panel.setSiblingIndex(canvas.childCount());
 
@@ -56,12 +57,13 @@ CodeInput& buildCodePanel(engine::Object& canvas, glm::vec2 opener) {
   auto& submit = kit::button(c, "CodeSubmit", anchors::bottom, {0, 60}, {560, 150}, kRedeem, {}, 75);
   localized(submit.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::codeRedeem,
             {.size = 60, .color = colors::white, .bold = true});
-  auto& close = kit::button(c, "Close", anchors::topRight, {-30, -30}, {110, 110}, colors::panelSoft,
-                            [&panel, &sound] {
-                              panel.setActive(false);
-                              sound.play(sounds::PanelClose);
-                            },
-                            55);
+  auto& close = kit::button(
+      c, "Close", anchors::topRight, {-30, -30}, {110, 110}, colors::panelSoft,
+      [&panel, &sound] {
+        panel.setActive(false);
+        sound.play(sounds::PanelClose);
+      },
+      55);
   picture(close.object(), "Icon", anchors::center, {0, 0}, {60, 60}, res.picture("Icons/close")).color = colors::ink;
 
   auto& code = panel.add<CodeInput>();

@@ -21,7 +21,8 @@ bool launch(engine::Engine& engine, const LaunchOptions& options) {
   scenes.add("GameScreen", 2, buildGameScreen);
   scenes.add("ServicePanels", -1, buildServicePanels);
   if (!options.scene.empty() && !scenes.has(options.scene)) {
-    engine::Log::error("There is no scene named '{}' (the scenes are Splash, MainMenu, GameScreen and ServicePanels)", options.scene);
+    engine::Log::error("There is no scene named '{}' (the scenes are Splash, MainMenu, GameScreen and ServicePanels)",
+                       options.scene);
     return false;
   }
   if (options.pro) {

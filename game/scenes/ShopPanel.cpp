@@ -30,12 +30,13 @@ engine::Object& buildShopPanel(engine::Object& canvas, glm::vec2 opener) {
 
   SoundCaller& sound = soundOf(canvas);
   engine::Object& shop = rect(canvas, "Shop", anchors::stretch, {0, 0}, {0, 0}).object();
-  auto& open = kit::button(canvas, "ShopButton", anchors::topRight, opener, {150, 150}, colors::panel,
-                           [&shop, &sound] {
-                             shop.setActive(true);
-                             sound.play(sounds::PanelOpen);
-                           },
-                           75);
+  auto& open = kit::button(
+      canvas, "ShopButton", anchors::topRight, opener, {150, 150}, colors::panel,
+      [&shop, &sound] {
+        shop.setActive(true);
+        sound.play(sounds::PanelOpen);
+      },
+      75);
   picture(open.object(), "Icon", anchors::center, {0, 0}, {90, 90}, res.picture("Icons/cart")).color = colors::player;
   shop.setSiblingIndex(canvas.childCount());  // over the opener and whatever the canvas holds
 
@@ -46,12 +47,13 @@ engine::Object& buildShopPanel(engine::Object& canvas, glm::vec2 opener) {
   card.shadowOpacity = 0.3f;
   engine::Object& c = card.object();
   localized(c, "Title", anchors::top, {0, -50}, {700, 110}, UiText::shopTitle, {.size = 76, .bold = true});
-  auto& close = kit::button(c, "Close", anchors::topRight, {-30, -30}, {110, 110}, colors::panelSoft,
-                            [&shop, &sound] {
-                              shop.setActive(false);
-                              sound.play(sounds::PanelClose);
-                            },
-                            55);
+  auto& close = kit::button(
+      c, "Close", anchors::topRight, {-30, -30}, {110, 110}, colors::panelSoft,
+      [&shop, &sound] {
+        shop.setActive(false);
+        sound.play(sounds::PanelClose);
+      },
+      55);
   picture(close.object(), "Icon", anchors::center, {0, 0}, {60, 60}, res.picture("Icons/close")).color = colors::ink;
 
   for (size_t i = 0; i < products.size(); ++i) {

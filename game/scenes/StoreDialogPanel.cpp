@@ -39,15 +39,16 @@ void buildStoreDialog(engine::Scene& scene) {
   auto& title = label(c, "Title", anchors::top, {0, -300}, {800, 100}, "", {.size = 60, .bold = true, .minSize = 40});
   auto& description = label(c, "Description", anchors::top, {0, -410}, {780, 130}, "",
                             {.size = 42, .color = colors::inkSoft, .minSize = 30});
-  auto& price = label(c, "Price", anchors::top, {0, -550}, {700, 100}, "",
-                      {.size = 72, .color = colors::player, .bold = true});
+  auto& price =
+      label(c, "Price", anchors::top, {0, -550}, {700, 100}, "", {.size = 72, .color = colors::player, .bold = true});
   localized(c, "Note", anchors::bottom, {0, 240}, {800, 60}, UiText::storeNoRealMoney,
             {.size = 32, .color = colors::inkSoft, .minSize = 24});
-  auto& cancel = kit::button(c, "Cancel", anchors::bottom, {-205, 60}, {370, 140}, colors::panelSoft,
-                             [&dialog] { dialog.Cancel(); }, 70);
+  auto& cancel = kit::button(
+      c, "Cancel", anchors::bottom, {-205, 60}, {370, 140}, colors::panelSoft, [&dialog] { dialog.Cancel(); }, 70);
   localized(cancel.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::commonCancel,
             {.size = 54, .bold = true});
-  auto& buy = kit::button(c, "Buy", anchors::bottom, {205, 60}, {370, 140}, kBuy, [&dialog] { dialog.Buy(); }, 70);
+  auto& buy = kit::button(
+      c, "Buy", anchors::bottom, {205, 60}, {370, 140}, kBuy, [&dialog] { dialog.Buy(); }, 70);
   localized(buy.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::shopBuy,
             {.size = 54, .color = colors::white, .bold = true});
 

@@ -32,8 +32,8 @@ void AdOverlay::wire(const Parts& parts, std::vector<Creative> creatives) {
 
 void AdOverlay::created() {
   network_ = dynamic_cast<engine::SimulatedAdNetwork*>(&engine().ads());
-  wired_ = parts_.screen && parts_.art && parts_.title && parts_.body && parts_.countdown && parts_.countdownBox && parts_.close &&
-           parts_.hint && parts_.sound && !creatives_.empty();
+  wired_ = parts_.screen && parts_.art && parts_.title && parts_.body && parts_.countdown && parts_.countdownBox &&
+           parts_.close && parts_.hint && parts_.sound && !creatives_.empty();
   if (!wired_) engine::Log::error("The ad overlay is missing some of its parts; ads will not be drawn");
   if (parts_.screen) parts_.screen->setActive(false);
 }
@@ -81,8 +81,8 @@ void AdOverlay::showSeconds(int seconds, bool rewarded) {
   parts_.countdownBox->object().setActive(seconds > 0);
   parts_.countdownBox->sizeDelta.x = rewarded ? kRewardedCountWidth : kCountWidth;
   parts_.countdownBox->anchoredPosition.x = rewarded ? -kCountWidth - kCornerGap * 2 : -kCornerGap;
-  parts_.countdown->text = rewarded ? serviceText(UiText::adRewardIn) + " " + std::to_string(seconds)
-                                    : std::to_string(seconds);
+  parts_.countdown->text =
+      rewarded ? serviceText(UiText::adRewardIn) + " " + std::to_string(seconds) : std::to_string(seconds);
   parts_.hint->object().setActive(rewarded);
   parts_.hint->text = serviceText(ad.rewarded ? UiText::adRewardEarned : UiText::adRewardHint);
   parts_.hint->color = ad.rewarded ? glm::vec4(0.45f, 1.0f, 0.45f, 1.0f) : glm::vec4(1.0f);

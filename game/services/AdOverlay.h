@@ -36,10 +36,10 @@ class AdOverlay : public engine::Component {
     engine::Image* art = nullptr;
     engine::Text* title = nullptr;
     engine::Text* body = nullptr;
-    engine::Text* countdown = nullptr;  // seconds left (in "Countdown")
+    engine::Text* countdown = nullptr;              // seconds left (in "Countdown")
     engine::RectTransform* countdownBox = nullptr;  // "Countdown" itself
-    engine::Button* close = nullptr;    // "Close"
-    engine::Text* hint = nullptr;       // what a rewarded ad pays for
+    engine::Button* close = nullptr;                // "Close"
+    engine::Text* hint = nullptr;                   // what a rewarded ad pays for
     SoundCaller* sound = nullptr;
   };
 

@@ -30,8 +30,8 @@ void payoutProblems(const engine::CatalogProduct& p, std::vector<std::string>& p
     problems.push_back(fmt::format("\"{}\": the payout \"{}\" has a piece left over after its pairs", p.id, text));
   for (size_t k = 0; k < credit->amounts.size(); ++k)
     if (credit->amounts[k] <= 0)
-      problems.push_back(fmt::format("\"{}\": the payout \"{}\" gives {} of id {}", p.id, text, credit->amounts[k],
-                                     credit->ids[k]));
+      problems.push_back(
+          fmt::format("\"{}\": the payout \"{}\" gives {} of id {}", p.id, text, credit->amounts[k], credit->ids[k]));
 }
 
 void textProblems(const engine::CatalogProduct& p, std::vector<std::string>& problems) {

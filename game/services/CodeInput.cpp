@@ -35,18 +35,21 @@ int messageFor(const quorvane::SaleAnswer& a) {
     case O::Result:
       if (a.resultCode == quorvane::SaleAnswer::kAccepted) return UiText::codeSuccess;
       return a.resultCode == quorvane::SaleAnswer::kAlreadyUsed ? UiText::codeAlreadyUsed : UiText::codeInvalid;
-    case O::TimedOut: return UiText::codeTimedOut;
-    case O::Unreachable: return UiText::codeUnreachable;
-    case O::Untrusted: return UiText::codeUntrusted;
-    default: return UiText::codeServerError;
+    case O::TimedOut:
+      return UiText::codeTimedOut;
+    case O::Unreachable:
+      return UiText::codeUnreachable;
+    case O::Untrusted:
+      return UiText::codeUntrusted;
+    default:
+      return UiText::codeServerError;
   }
 }
 
 // The credit and the confirmation belong to the player, not to the panel: they happen even when the
 // panel has gone by the time the answer comes.
-void creditAndConfirm(engine::HttpClient& http, const quorvane::Endpoint& endpoint,
-                      const quorvane::SaleAnswer& answer, const std::string& projectApiKey,
-                      const std::string& projectAppId) {
+void creditAndConfirm(engine::HttpClient& http, const quorvane::Endpoint& endpoint, const quorvane::SaleAnswer& answer,
+                      const std::string& projectApiKey, const std::string& projectAppId) {
   if (PlayerData* player = PlayerData::instance) {
     player->AddJoker(std::vector<int>(std::begin(CodeInput::kCreditIds), std::end(CodeInput::kCreditIds)),
                      std::vector<int>(std::begin(CodeInput::kCreditAmounts), std::end(CodeInput::kCreditAmounts)));
@@ -59,8 +62,7 @@ void creditAndConfirm(engine::HttpClient& http, const quorvane::Endpoint& endpoi
                                     if (confirmed.outcome != quorvane::SaleAnswer::Outcome::Result &&
                                         confirmed.outcome != quorvane::SaleAnswer::Outcome::NoResultCode)
                                       engine::Log::warning("The campaign sale could not be confirmed: {} {}",
-                                                           quorvane::outcomeName(confirmed.outcome),
-                                                           confirmed.detail);
+                                                           quorvane::outcomeName(confirmed.outcome), confirmed.detail);
                                   });
 }
 
@@ -85,22 +87,22 @@ void CodeInput::WriteFile() {
   setWaiting(true);
   std::weak_ptr<void> alive = object().lifetime();
   engine::HttpClient& http = engine().http();
-  quorvane::Quorvane::InsertSale(
-      http, endpoint, campaignId, code, projectApiKey, projectAppId,
-      [this, alive, &http, endpoint = endpoint, apiKey = projectApiKey, appId = projectAppId](
-          const quorvane::SaleAnswer& answer) {
-        const bool accepted = answer.outcome == quorvane::SaleAnswer::Outcome::Result &&
-                              answer.resultCode == quorvane::SaleAnswer::kAccepted;
-        if (answer.outcome == quorvane::SaleAnswer::Outcome::Result) {
-          engine::Log::info("Campaign code answer: result {}", answer.resultCode);
-          engine::Log::info("Campaign transaction: {}", answer.firmTransactionId.value_or("(none)"));
-        } else {
-          engine::Log::warning("The campaign code exchange failed: {} ({})", quorvane::outcomeName(answer.outcome),
-                               answer.detail);
-        }
-        if (accepted) creditAndConfirm(http, endpoint, answer, apiKey, appId);
-        if (!alive.expired()) answered(answer);
-      });
+  quorvane::Quorvane::InsertSale(http, endpoint, campaignId, code, projectApiKey, projectAppId,
+                                 [this, alive, &http, endpoint = endpoint, apiKey = projectApiKey,
+                                  appId = projectAppId](const quorvane::SaleAnswer& answer) {
+                                   const bool accepted = answer.outcome == quorvane::SaleAnswer::Outcome::Result &&
+                                                         answer.resultCode == quorvane::SaleAnswer::kAccepted;
+                                   if (answer.outcome == quorvane::SaleAnswer::Outcome::Result) {
+                                     engine::Log::info("Campaign code answer: result {}", answer.resultCode);
+                                     engine::Log::info("Campaign transaction: {}",
+                                                       answer.firmTransactionId.value_or("(none)"));
+                                   } else {
+                                     engine::Log::warning("The campaign code exchange failed: {} ({})",
+                                                          quorvane::outcomeName(answer.outcome), answer.detail);
+                                   }
+                                   if (accepted) creditAndConfirm(http, endpoint, answer, apiKey, appId);
+                                   if (!alive.expired()) answered(answer);
+                                 });
 }
 
 void CodeInput::answered(const quorvane::SaleAnswer& answer) {

@@ -26,7 +26,7 @@ class SoundCaller;
 // seconds after a submission, and in any case until its answer has arrived.
 class CodeInput : public engine::Component {
  public:
-  engine::Animator* panel = nullptr;   // designer settings: the panel's look and its open and close buttons
+  engine::Animator* panel = nullptr;  // designer settings: the panel's look and its open and close buttons
   engine::Button* open = nullptr;
   engine::Button* close = nullptr;
   engine::InputField* input = nullptr;  // where the code is typed; its placeholder carries the answer

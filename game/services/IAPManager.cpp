@@ -23,7 +23,9 @@ void IAPManager::destroyed() {
   if (instance == this) instance = nullptr;
 }
 
-void IAPManager::retryAfter(float seconds, std::function<void()> retry) { startRoutine(later(seconds, std::move(retry))); }
+void IAPManager::retryAfter(float seconds, std::function<void()> retry) {
+  startRoutine(later(seconds, std::move(retry)));
+}
 
 engine::Routine IAPManager::later(float seconds, std::function<void()> retry) {
   co_await engine::wait(seconds);

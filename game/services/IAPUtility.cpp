@@ -53,9 +53,10 @@ engine::PurchaseProcessingResult IAPUtility::ProcessPurchase(const engine::Catal
   std::optional<PayoutCredit> credit;
   if (!product.payouts.empty()) credit = parsePayout(product.payouts.front().data, &why);
   if (!credit) {
-    engine::Log::error("Content error in the product catalogue: \"{}\": {}; nothing was credited and the purchase "
-                       "stays with the store until the catalogue is mended",
-                       product.id, why);
+    engine::Log::error(
+        "Content error in the product catalogue: \"{}\": {}; nothing was credited and the purchase "
+        "stays with the store until the catalogue is mended",
+        product.id, why);
     return engine::PurchaseProcessingResult::Pending;
   }
   PlayerData* player = PlayerData::instance;

@@ -36,7 +36,8 @@ std::optional<PayoutCredit> parsePayout(std::string_view text, std::string* why)
   for (size_t k = 0; k < pairs; ++k) {
     int id = 0, amount = 0;
     if (!integer(pieces[2 * k], id) || !integer(pieces[2 * k + 1], amount))
-      return refuse(why, fmt::format("the payout \"{}\" has a piece that is not a whole number (pair {})", text, k + 1));
+      return refuse(why,
+                    fmt::format("the payout \"{}\" has a piece that is not a whole number (pair {})", text, k + 1));
     if (id < 0 || id > kLastId)
       return refuse(why, fmt::format("the payout \"{}\" names the id {}, which is no joker and not lives", text, id));
     credit.ids.push_back(id);

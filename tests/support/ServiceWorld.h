@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/app/Automation.h"
@@ -21,8 +21,8 @@ class ServiceWorld {
   struct Setup {
     engine::SimulatedAdNetwork::Options ads;
     engine::TestStore::Options store;
-    bool turkish = false;      // the saved language
-    std::string scene;         // where to go after the splash (empty: the menu, the normal way)
+    bool turkish = false;  // the saved language
+    std::string scene;     // where to go after the splash (empty: the menu, the normal way)
     std::optional<int> country;
     Setup();
   };

@@ -45,7 +45,8 @@ int run(sqlite3* db, const char* sql, std::initializer_list<const std::string*> 
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return -1;
   int i = 1;
-  for (const std::string* p : params) sqlite3_bind_text(st, i++, p->c_str(), static_cast<int>(p->size()), SQLITE_TRANSIENT);
+  for (const std::string* p : params)
+    sqlite3_bind_text(st, i++, p->c_str(), static_cast<int>(p->size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(st);
   sqlite3_finalize(st);
   return rc == SQLITE_DONE || rc == SQLITE_ROW ? sqlite3_changes(db) : -1;
@@ -127,7 +128,8 @@ CampaignServer::Reply CampaignServer::insertSale(const std::string& body) {
   if (*campaign != options_.campaignId) return {200, answer(kOtherCampaign)};
   const std::string tx = newTransactionId();
   std::lock_guard lock(db_mutex_);
-  const int taken = run(db_, "UPDATE codes SET used = 1, transaction_id = ?2 WHERE code = ?1 AND used = 0", {code, &tx});
+  const int taken =
+      run(db_, "UPDATE codes SET used = 1, transaction_id = ?2 WHERE code = ?1 AND used = 0", {code, &tx});
   if (taken < 0) return {500, R"({"message":"the code store failed"})"};
   if (taken == 1) return {200, json{{"ResultCode", kAccepted}, {"FirmTransactionId", tx}}.dump()};
   return {200, answer(exists(db_, "SELECT 1 FROM codes WHERE code = ?1", *code) ? kAlreadyUsed : kUnknownCode)};

@@ -10,10 +10,18 @@ namespace {
 SaleAnswer transportFailure(const engine::HttpResponse& r) {
   SaleAnswer a;
   switch (r.outcome) {
-    case engine::HttpResponse::Outcome::TimedOut: a.outcome = SaleAnswer::Outcome::TimedOut; break;
-    case engine::HttpResponse::Outcome::Unreachable: a.outcome = SaleAnswer::Outcome::Unreachable; break;
-    case engine::HttpResponse::Outcome::Untrusted: a.outcome = SaleAnswer::Outcome::Untrusted; break;
-    default: a.outcome = SaleAnswer::Outcome::Failed; break;
+    case engine::HttpResponse::Outcome::TimedOut:
+      a.outcome = SaleAnswer::Outcome::TimedOut;
+      break;
+    case engine::HttpResponse::Outcome::Unreachable:
+      a.outcome = SaleAnswer::Outcome::Unreachable;
+      break;
+    case engine::HttpResponse::Outcome::Untrusted:
+      a.outcome = SaleAnswer::Outcome::Untrusted;
+      break;
+    default:
+      a.outcome = SaleAnswer::Outcome::Failed;
+      break;
   }
   a.detail = r.error;
   return a;

@@ -27,14 +27,22 @@ bool decimal(std::string_view s, int& out) {
 
 const char* outcomeName(SaleAnswer::Outcome outcome) {
   switch (outcome) {
-    case SaleAnswer::Outcome::Result: return "result";
-    case SaleAnswer::Outcome::TimedOut: return "timed out";
-    case SaleAnswer::Outcome::Unreachable: return "unreachable";
-    case SaleAnswer::Outcome::Untrusted: return "certificate not trusted";
-    case SaleAnswer::Outcome::ServerError: return "server error";
-    case SaleAnswer::Outcome::NotJson: return "not JSON";
-    case SaleAnswer::Outcome::NoResultCode: return "no result code";
-    case SaleAnswer::Outcome::Failed: return "failed";
+    case SaleAnswer::Outcome::Result:
+      return "result";
+    case SaleAnswer::Outcome::TimedOut:
+      return "timed out";
+    case SaleAnswer::Outcome::Unreachable:
+      return "unreachable";
+    case SaleAnswer::Outcome::Untrusted:
+      return "certificate not trusted";
+    case SaleAnswer::Outcome::ServerError:
+      return "server error";
+    case SaleAnswer::Outcome::NotJson:
+      return "not JSON";
+    case SaleAnswer::Outcome::NoResultCode:
+      return "no result code";
+    case SaleAnswer::Outcome::Failed:
+      return "failed";
   }
   return "failed";
 }

@@ -1,8 +1,7 @@
-#include "engine/platform/AppLifecycle.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/AppLifecycle.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "engine/platform/SimulatedAdNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/core/Scene.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/SimulatedAdNetwork.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -64,8 +63,8 @@ TEST(SimulatedAdNetwork, ALoadAnswersAfterItsLatencyFilledOrNot) {
     bool offline;
     std::string answer;
   };
-  for (const Case& c : {Case{1.0f, false, "loaded u"}, Case{0.0f, false, "loadFailed u 204"},
-                        Case{1.0f, true, "loadFailed u -1009"}}) {
+  for (const Case& c :
+       {Case{1.0f, false, "loaded u"}, Case{0.0f, false, "loadFailed u 204"}, Case{1.0f, true, "loadFailed u -1009"}}) {
     Net::Options o = quick();
     o.fillRate = c.fillRate;
     o.offline = c.offline;
@@ -124,8 +123,8 @@ TEST(SimulatedAdNetwork, AShowWithoutALoadedAdOrOverAnotherAdFailsToDisplay) {
   f.net->show(Kind::Interstitial, "a");
   f.net->show(Kind::AppOpen, "b");
   f.world->frames(1);
-  EXPECT_EQ(f.log, (std::vector<std::string>{"displayFailed none", "loaded a", "loaded b", "displayed a",
-                                             "displayFailed b"}));
+  EXPECT_EQ(f.log,
+            (std::vector<std::string>{"displayFailed none", "loaded a", "loaded b", "displayed a", "displayFailed b"}));
 
   o.displayFailureRate = 1.0f;
   NetFixture failing(o);

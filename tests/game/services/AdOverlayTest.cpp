@@ -20,9 +20,8 @@ struct AdGame {
   // Counts the reward notifications that reach a handler of the test's own.
   void countRewards() {
     ads().service().rewarded.rewardReceived.add(
-        *game.engine().find("AdScreen"), [this](const std::string&, const engine::AdReward&, const atlas::AdInfo&) {
-          ++rewards;
-        });
+        *game.engine().find("AdScreen"),
+        [this](const std::string&, const engine::AdReward&, const atlas::AdInfo&) { ++rewards; });
   }
   ServiceWorld game;
   int rewards = 0;

@@ -129,8 +129,7 @@ TEST(CampaignCode, AnswersOfTheServerShowTheirMessagesAndOnlyAcceptedCodesCredit
   CodeGame g(s.server.address(), s.cert.cert());
   for (const Case& c : {Case{"  ATLAS-TWO \t", "Code used successfully!", kGreen, 22},  // trimmed
                         Case{"ATLAS-TWO", "Code is already used!", kRed, 22},
-                        Case{"NO-SUCH-CODE", "Code is invalid!", kRed, 22},
-                        Case{"", "Code is invalid!", kRed, 22}}) {
+                        Case{"NO-SUCH-CODE", "Code is invalid!", kRed, 22}, Case{"", "Code is invalid!", kRed, 22}}) {
     g.submit(c.typed);
     ASSERT_TRUE(g.settle()) << c.typed;
     EXPECT_EQ(g.placeholder().text, c.message) << '"' << c.typed << '"';
@@ -260,7 +259,9 @@ TEST(CampaignCode, FaultsOnTheWayCreditNothingSayWhatHappenedAndNeverStopTheFram
 
 // An HTTP client that keeps the requests and answers each as the test says.
 struct RecordingHttp : engine::HttpClient {
-  void post(engine::HttpRequest request, Done done) override { requests.push_back({std::move(request), std::move(done)}); }
+  void post(engine::HttpRequest request, Done done) override {
+    requests.push_back({std::move(request), std::move(done)});
+  }
   void update() override {}
   size_t pending() const override { return 0; }
   void answer(size_t i, int status, const std::string& body) {
@@ -277,9 +278,8 @@ TEST(CampaignCode, TheRequestsCarryTheirHeadersInOrderAndTheirBodiesMemberByMemb
   RecordingHttp http;
   const quorvane::Endpoint endpoint{"https://codes.example", "the-api-key", {}, 10s};
   std::optional<std::string> tx;
-  quorvane::Quorvane::InsertSale(http, endpoint, "c-1", "", "pk", "app", [&](const quorvane::SaleAnswer& a) {
-    tx = a.firmTransactionId;
-  });
+  quorvane::Quorvane::InsertSale(http, endpoint, "c-1", "", "pk", "app",
+                                 [&](const quorvane::SaleAnswer& a) { tx = a.firmTransactionId; });
   ASSERT_EQ(http.requests.size(), 1u);
   const engine::HttpRequest& r = http.requests[0].first;
   EXPECT_EQ(r.url, "https://codes.example/insert-sale");

@@ -1,6 +1,6 @@
-#include "game/services/campaign/SaleAnswer.h"
-
 #include <gtest/gtest.h>
+
+#include "game/services/campaign/SaleAnswer.h"
 
 namespace {
 

@@ -82,6 +82,14 @@ TEST(Shop, ACancelOrAFailedPaymentCreditsNothingAndFreesTheButtons) {
   s.buy("jokers_small", "Cancel");
   EXPECT_EQ(s.pref("twice"), 2);
   EXPECT_TRUE(s.util().available);
+  // A script answers the store's question through the protocol.
+  EXPECT_FALSE(s.game.ask({{"do", "store"}, {"answer", "cancel"}})["ok"]) << "nothing is asked now";
+  s.game.tap(kRow + "world_tour/Buy");
+  EXPECT_EQ(s.game.ask({{"do", "store"}, {"answer", "cancel"}})["product"], "world_tour");
+  s.game.frames(1);
+  EXPECT_FALSE(s.game.active("PurchaseDialog"));
+  EXPECT_EQ(s.pref("twice"), 2);
+  EXPECT_TRUE(s.util().available);
   s.game.store().options().purchaseFailure = engine::PurchaseFailureReason::PaymentDeclined;
   s.buy("jokers_small", "Buy");
   EXPECT_EQ(s.pref("twice"), 2);
@@ -152,10 +160,9 @@ TEST(Payout, PairsOfIdAndAmountAreReadAndAnythingElseIsRefused) {
     std::vector<int> ids, amounts;  // empty: refused
   };
   const Case cases[] = {
-      {"0 10", {0}, {10}},     {"0 10 1", {0}, {10}},         {"3 2", {3}, {2}},
-      {"0 5 1 5 2 5", {0, 1, 2}, {5, 5, 5}}, {"0  10", {}, {}}, {"0 x", {}, {}},
-      {"", {}, {}},            {"7", {}, {}},                 {"4 1", {}, {}},
-      {"0 10 ", {0}, {10}},    {" 0 10", {}, {}},             {"0 +5", {}, {}},
+      {"0 10", {0}, {10}}, {"0 10 1", {0}, {10}}, {"3 2", {3}, {2}}, {"0 5 1 5 2 5", {0, 1, 2}, {5, 5, 5}},
+      {"0  10", {}, {}},   {"0 x", {}, {}},       {"", {}, {}},      {"7", {}, {}},
+      {"4 1", {}, {}},     {"0 10 ", {0}, {10}},  {" 0 10", {}, {}}, {"0 +5", {}, {}},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -217,7 +224,8 @@ TEST(Shop, AMalformedPayoutCreditsNothingStaysUnconsumedAndComesAgainOnceMended)
 
 TEST(Shop, TheContentCheckReadsTheCatalogue) {
   std::ostringstream out;
-  EXPECT_EQ(atlas::checkCatalog(testsupport::sourceDir() / "assets/catalog.json", {"jokers_small", "lives_refill"}, out), 0)
+  EXPECT_EQ(
+      atlas::checkCatalog(testsupport::sourceDir() / "assets/catalog.json", {"jokers_small", "lives_refill"}, out), 0)
       << out.str();
   struct Case {
     const char* payout;
