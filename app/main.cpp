@@ -28,7 +28,8 @@ const char* kUsage = R"(Atlas Race, a quiz race around the countries of the worl
   atlasrace [options]                 play in a window
   atlasrace --headless --script FILE  run without a window, driven by the automation protocol
                                       (one JSON command per line; FILE "-" reads standard input)
-  atlasrace --check-content           check the content tables of both languages and exit
+  atlasrace --check-content           check the content tables of both languages and the shop
+                                      catalogue, and exit
 
 Options:
   --script FILE|-     drive the game by the automation protocol (also with a window)
