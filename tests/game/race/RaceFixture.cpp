@@ -6,7 +6,8 @@
 
 namespace racetest {
 
-RaceFixture::RaceFixture(int country, uint64_t seed, bool pro) {
+RaceFixture::RaceFixture(int country, uint64_t seed, bool pro,
+                         const std::function<void(atlas::DataManager&)>& beforeRace) {
   engine::Log::setEchoLevel(engine::LogLevel::Error);
   world_ = std::make_unique<testsupport::TestWorld>(testsupport::sourceDir() / "assets", dir_ / "save.db", seed);
   atlas::LaunchOptions launch;
@@ -14,6 +15,7 @@ RaceFixture::RaceFixture(int country, uint64_t seed, bool pro) {
   launch.country = country;
   launch.pro = pro;
   atlas::launch(world_->engine, launch);
+  if (beforeRace) beforeRace(*atlas::DataManager::instance);
   automation_ = std::make_unique<engine::Automation>(world_->engine, backend_, testsupport::TestWorld::kStep);
   world_->frames(2);
   world_->engine.audio().drainCalls();
