@@ -28,6 +28,7 @@ Flown fly(RaceFixture& f, const std::function<Play(int)>& policy) {
   Flown out;
   for (int q = 0; f.untilLive(); ++q) {
     json gm = f.ask({{"do", "inspect"}, {"component", "GameManager"}})["fields"];
+    EXPECT_EQ(gm["live"], true);
     out.columns.push_back(gm["currentQuestion"]);
     const int right = gm["comps"]["currentQuestion"]["questionValues"]["correctAnswer"];
     const int count = static_cast<int>(gm["comps"]["currentQuestion"]["questionValues"]["answers"].size());
