@@ -267,6 +267,7 @@ void buildPause(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
       canvas, "Pause", anchors::topLeft, {40, -40}, {160, 160}, colors::panel, [&pause] { pause.Open(); }, 80);
   picture(open.object(), "Icon", anchors::stretch, {0, 0}, {-56, -56}, res.picture("Icons/gear"));
   pause.panel = &shade.object();
+  shade.object().setSiblingIndex(canvas.childCount() - 1);  // the open menu covers its own button too
 }
 
 }  // namespace

@@ -2,17 +2,21 @@
 // camera and the sun.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/RotateAround.h"
 #include "game/presentation/ScreenFollower.h"
 #include "game/race/GameManager.h"
 #include "game/race/Plane.h"
+#include "game/race/RivalTags.h"
 #include "game/race/SpeedEffect.h"
 #include "game/scenes/GameScreenParts.h"
 #include "game/scenes/Motions.h"
@@ -122,8 +126,9 @@ void buildFlight(RaceBuild& b) {
   b.wiring.comps.gameCam = &cam;
   b.wiring.comps.gameLight = &kit::sun(b.scene, "FlightLight", {50.0f, -35.0f, 0.0f}, false);
 
-  // The rivals' names ride above their planes.
+  // The rivals' names ride above their planes; where planes fly close together, the nearest one's shows.
   engine::Object& names = kit::canvas(b.scene, "RivalNames", -1, {1620.0f, 2880.0f});
+  std::vector<RivalTags::Tag> tags;
   for (int k = 0; k < 8; ++k) {
     auto& tag =
         kit::rect(names, "Name" + std::to_string(k), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}}, {0, 0}, {230, 56});
@@ -136,7 +141,21 @@ void buildFlight(RaceBuild& b) {
     follow.camera = &camera;
     follow.worldOffset = {0.0f, 1.1f, 0.0f};
     follow.visual = &visual.object();
+    tags.push_back(
+        {tag.object().rectTransform(), &visual.object(), &visual, b.wiring.comps.enemyNames.back(), follow.target});
   }
+  // Added after the followers: it sees where they have put the tags this frame.
+  auto& layout = names.add<RivalTags>();
+  layout.tags = std::move(tags);
+  const GameManager::GameComponents& hud = b.wiring.comps;
+  layout.covers = {hud.playerPlacement->rectTransform()};
+  for (const char* piece : {"CountryBanner", "Timer", "Pause", "Question"})
+    layout.covers.push_back(hud.canvas->find(piece)->rectTransform());
+  for (engine::RectTransform* plate : hud.names) layout.covers.push_back(plate);
+  for (engine::Button* joker : hud.jokerButtons) layout.covers.push_back(joker->object().rectTransform());
+  layout.camera = &camera;
+  layout.fadeSeconds = s.getFloat("race.nameTags.fadeSeconds", 0.2f);
+  layout.margin = s.getFloat("race.nameTags.margin", 6.0f);
 }
 
 }  // namespace atlas
