@@ -21,24 +21,25 @@ void RivalTags::created() {
   kept_.reserve(n + covers.size());
   plateAlpha_.clear();
   labelAlpha_.clear();
+  coverCanvases_.clear();
+  for (const engine::RectTransform* c : covers) coverCanvases_.push_back(c ? c->canvas() : nullptr);
+  canvas_ = n > 0 && tags[0].rect ? tags[0].rect->canvas() : nullptr;
   for (const Tag& t : tags) {
     plateAlpha_.push_back(t.plate ? t.plate->color.a : 1.0f);
     labelAlpha_.push_back(t.label ? t.label->color.a : 1.0f);
   }
 }
 
-RivalTags::Box RivalTags::boxOf(const engine::RectTransform& r, float grow) {
+RivalTags::Box RivalTags::boxOf(const engine::RectTransform& r, float scale, float grow) {
   glm::vec2 c[4];
   r.worldCorners(c);
-  const engine::Canvas* canvas = r.canvas();
-  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   const glm::vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])) * scale;
   const glm::vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3])) * scale;
   return {lo - glm::vec2(grow), hi + glm::vec2(grow)};
 }
 
 void RivalTags::lateUpdate() {
-  if (!camera || tags.size() != fade_.size()) return;
+  if (!camera || !canvas_ || tags.size() != fade_.size()) return;
   const glm::vec3 eye = camera->object().transform().position();
   for (size_t i = 0; i < tags.size(); ++i) {
     order_[i] = i;
@@ -48,16 +49,17 @@ void RivalTags::lateUpdate() {
 
   const float step = fadeSeconds > 0.0f ? engine().time().deltaTime() / fadeSeconds : 1.0f;
   kept_.clear();
-  for (const engine::RectTransform* c : covers)
-    if (c && c->object().activeInHierarchy()) kept_.push_back(boxOf(*c, 0.0f));
+  for (size_t i = 0; i < covers.size(); ++i)
+    if (covers[i] && coverCanvases_[i] && covers[i]->object().activeInHierarchy())
+      kept_.push_back(boxOf(*covers[i], coverCanvases_[i]->scaleFactor(), 0.0f));
+  const float scale = canvas_->scaleFactor();
   for (size_t i : order_) {
     const Tag& t = tags[i];
     if (!t.rect || !t.visual || !t.visual->activeInHierarchy()) {
       fade_[i] = 0.0f;  // out of view: it comes back with a fade
       continue;
     }
-    const engine::Canvas* canvas = t.rect->canvas();
-    const Box b = boxOf(*t.rect, 0.5f * margin * (canvas ? canvas->scaleFactor() : 1.0f));
+    const Box b = boxOf(*t.rect, scale, 0.5f * margin * scale);
     bool clear = true;
     for (const Box& k : kept_)
       clear = clear && (b.max.x <= k.min.x || k.max.x <= b.min.x || b.max.y <= k.min.y || k.max.y <= b.min.y);
@@ -78,6 +80,8 @@ void RivalTags::remap(const engine::CloneContext& ctx) {
   }
   for (engine::RectTransform*& c : covers) c = ctx.map(c);
   camera = ctx.map(camera);
+  coverCanvases_.clear();
+  canvas_ = nullptr;
 }
 
 }  // namespace atlas

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Camera;
+class Canvas;
 class Image;
 class Object;
 class RectTransform;
@@ -48,11 +49,13 @@ class RivalTags : public engine::ComponentT<RivalTags> {
   struct Box {
     glm::vec2 min, max;
   };
-  // A rectangle on the screen, in pixels, grown by `grow` pixels all round.
-  static Box boxOf(const engine::RectTransform& r, float grow);
+  // A rectangle on the screen, in pixels (its canvas's units times `scale`), grown by `grow` pixels.
+  static Box boxOf(const engine::RectTransform& r, float scale, float grow);
 
   std::vector<float> fade_, plateAlpha_, labelAlpha_, depth_;
   std::vector<size_t> order_;
+  std::vector<const engine::Canvas*> coverCanvases_;
+  const engine::Canvas* canvas_ = nullptr;  // the tags' own
   std::vector<Box> kept_;
 };
 

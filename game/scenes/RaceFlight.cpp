@@ -148,11 +148,10 @@ void buildFlight(RaceBuild& b) {
   auto& layout = names.add<RivalTags>();
   layout.tags = std::move(tags);
   const GameManager::GameComponents& hud = b.wiring.comps;
-  layout.covers = {hud.playerPlacement->rectTransform()};
-  for (const char* piece : {"CountryBanner", "Timer", "Pause", "Question"})
+  // The race's panels over the flight: the banner, the standings, the clock, the jokers, the gear and
+  // the question.
+  for (const char* piece : {"CountryBanner", "Standings", "Timer", "Jokers", "Pause", "Question"})
     layout.covers.push_back(hud.canvas->find(piece)->rectTransform());
-  for (engine::RectTransform* plate : hud.names) layout.covers.push_back(plate);
-  for (engine::Button* joker : hud.jokerButtons) layout.covers.push_back(joker->object().rectTransform());
   layout.camera = &camera;
   layout.fadeSeconds = s.getFloat("race.nameTags.fadeSeconds", 0.2f);
   layout.margin = s.getFloat("race.nameTags.margin", 6.0f);
