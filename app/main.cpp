@@ -14,6 +14,7 @@
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/platform/TestStore.h"
+#include "game/race/RaceAutomation.h"
 #include "game/scenes/GameScenes.h"
 #ifdef ATLAS_HAS_WINDOW
 #include "engine/window/WindowBackend.h"
@@ -187,5 +188,6 @@ int main(int argc, char** argv) {
   engine::RunOptions run;
   run.script = o.script;
   run.fixedStep = 1.0f / static_cast<float>(o.fps);
-  return engine::run(engine, *backend, run);
+  return engine::run(engine, *backend, run,
+                     [](engine::Automation& automation) { atlas::addRaceAutomation(automation); });
 }
