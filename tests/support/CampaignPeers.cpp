@@ -87,11 +87,7 @@ SilentListener::~SilentListener() {
   ::close(fd_);
 }
 
-std::string refusedAddress() {
-  int port = 0;
-  const int fd = boundSocket(port);
-  ::close(fd);
-  return "https://127.0.0.1:" + std::to_string(port);
-}
+RefusingPort::RefusingPort() : fd_(boundSocket(port_)) {}
+RefusingPort::~RefusingPort() { ::close(fd_); }
 
 }  // namespace testsupport

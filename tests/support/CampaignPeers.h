@@ -63,7 +63,18 @@ class SilentListener {
   std::vector<int> accepted_;
 };
 
-// An address where nothing listens: a port that was just free.
-std::string refusedAddress();
+// A port that refuses every connection: bound, so no one else takes it, and never listening.
+class RefusingPort {
+ public:
+  RefusingPort();
+  ~RefusingPort();
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  std::string address() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
 
 }  // namespace testsupport

@@ -174,7 +174,8 @@ TEST(CampaignCode, RedeemingOneCodeFromAHundredClientsAtOnceSucceedsOnce) {
 }
 
 TEST(CampaignCode, ASecondTapWithinTheCooldownIsIgnoredEvenAfterAFailure) {
-  CodeGame g(testsupport::refusedAddress(), {});
+  testsupport::RefusingPort refusing;
+  CodeGame g(refusing.address(), {});
   g.submit("ATLAS-ONE");
   ASSERT_TRUE(g.settle());
   EXPECT_EQ(g.placeholder().text, "The code server cannot be reached. Check your connection.");
@@ -233,6 +234,7 @@ TEST(CampaignCode, FaultsOnTheWayCreditNothingSayWhatHappenedAndNeverStopTheFram
     SCOPED_TRACE(c.what);
     std::unique_ptr<testsupport::ScriptedHttpsServer> server;
     std::unique_ptr<testsupport::SilentListener> silent;
+    testsupport::RefusingPort refusing;
     std::string url;
     if (c.answer) {
       server = std::make_unique<testsupport::ScriptedHttpsServer>(cert, *c.answer);
@@ -241,9 +243,11 @@ TEST(CampaignCode, FaultsOnTheWayCreditNothingSayWhatHappenedAndNeverStopTheFram
       silent = std::make_unique<testsupport::SilentListener>();
       url = silent->address();
     } else {
-      url = testsupport::refusedAddress();
+      url = refusing.address();
     }
-    CodeGame g(url, c.trusted ? cert.cert() : std::filesystem::path(), false, 1500ms);
+    // The game's own time limit everywhere but where the wait for it is the point.
+    const auto limit = c.message == timedOut ? 1500ms : 10000ms;
+    CodeGame g(url, c.trusted ? cert.cert() : std::filesystem::path(), false, limit);
     g.submit("ATLAS-ONE");
     ASSERT_TRUE(g.settle());
     EXPECT_EQ(g.placeholder().text, c.message);
