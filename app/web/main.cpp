@@ -9,9 +9,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Settings.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/platform/TestStore.h"
 #include "engine/web/BrowserLoop.h"
 #include "engine/web/BrowserSave.h"
 #include "engine/web/WebBackend.h"
+#include "game/race/RaceAutomation.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -68,12 +73,21 @@ int main(int argc, char** argv) {
   auto backend = std::make_unique<engine::WebBackend>("#canvas");
   if (!backend->ok()) return 1;
 
+  const std::filesystem::path saveFolder = engine::BrowserSave::kFolder;
   engine::EngineConfig config;
   config.assetRoot = "/assets";
-  config.prefsFile = std::string(engine::BrowserSave::kFolder) + "/save.db";
+  config.prefsFile = saveFolder / "save.db";
   config.seed = o.seed.value_or(static_cast<uint64_t>(std::time(nullptr)));
   config.screenSize = backend->screenSize();
   config.audio = backend->createAudio();
+  // The same stand-ins of the phone's services as on the desktop, their files beside the save.
+  const engine::Settings settings(config.assetRoot / "settings.toml");
+  config.ads = std::make_unique<engine::SimulatedAdNetwork>(engine::SimulatedAdNetwork::Options::fromSettings(settings),
+                                                            config.seed);
+  engine::TestStore::Options store;
+  store.unconsumedFile = saveFolder / "test-store.json";
+  config.purchases = std::make_unique<engine::TestStore>(store);
+  config.analytics = std::make_unique<engine::LocalAnalytics>(saveFolder / "analytics.jsonl");
   auto engine = std::make_unique<engine::Engine>(std::move(config));
   engine::BrowserSave::keep(engine->prefs());
   backend->onHidden = [](bool hidden) {
@@ -82,6 +96,7 @@ int main(int argc, char** argv) {
 
   if (!atlas::launch(*engine, o.launch)) return 2;
   const float step = 1.0f / 60.0f;
-  auto* loop = new engine::BrowserLoop(std::move(engine), std::move(backend), step);
+  auto* loop = new engine::BrowserLoop(std::move(engine), std::move(backend), step,
+                                       [](engine::Automation& automation) { atlas::addRaceAutomation(automation); });
   loop->run();
 }

@@ -18,8 +18,10 @@ namespace engine {
 
 BrowserLoop* BrowserLoop::instance = nullptr;
 
-BrowserLoop::BrowserLoop(std::unique_ptr<Engine> engine, std::unique_ptr<WebBackend> backend, float fixedStep)
+BrowserLoop::BrowserLoop(std::unique_ptr<Engine> engine, std::unique_ptr<WebBackend> backend, float fixedStep,
+                         const std::function<void(Automation&)>& extend)
     : engine_(std::move(engine)), backend_(std::move(backend)), automation_(*engine_, *backend_, fixedStep) {
+  if (extend) extend(automation_);
   instance = this;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,9 @@ class BrowserLoop {
   // The one loop of the page, for the automation entry to reach; null until made.
   static BrowserLoop* instance;
 
-  BrowserLoop(std::unique_ptr<Engine> engine, std::unique_ptr<WebBackend> backend, float fixedStep);
+  // `extend` may add the game's own automation commands.
+  BrowserLoop(std::unique_ptr<Engine> engine, std::unique_ptr<WebBackend> backend, float fixedStep,
+              const std::function<void(Automation&)>& extend = {});
   ~BrowserLoop();
   BrowserLoop(const BrowserLoop&) = delete;
   BrowserLoop& operator=(const BrowserLoop&) = delete;

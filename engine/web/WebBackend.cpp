@@ -44,6 +44,7 @@ WebBackend::WebBackend(std::string canvas) : canvas_(std::move(canvas)), input_(
   input_.onGesture = [this] { sound_.gesture(); };
   input_.onHidden = [this](bool hidden) {
     sound_.setHidden(hidden);
+    hiddenChanges_.push_back(hidden);
     if (onHidden) onHidden(hidden);
   };
   emscripten_set_webglcontextlost_callback(canvas_.c_str(), this, true,
@@ -102,6 +103,8 @@ bool WebBackend::pumpEvents(Engine& engine) {
   // A rotation or a resized window changes the canvas box; the next frame is drawn at the new size.
   fitCanvas(&engine);
   input_.drain(engine.input());
+  for (bool hidden : hiddenChanges_) engine.lifecycle().report(hidden);
+  hiddenChanges_.clear();
   const bool wantText = engine.events().focus() != nullptr;
   if (wantText != textBox_) {
     textBox_ = wantText;

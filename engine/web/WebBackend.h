@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/Backend.h"
 #include "engine/render/gl/GlApi.h"
@@ -42,7 +43,8 @@ class WebBackend : public Backend {
 
   // Text typed into the page's text box (the phone's keyboard goes there).
   void typed(std::string utf8) { input_.typed(std::move(utf8)); }
-  // Called when the page is hidden or shown again, after the sound has been paused or resumed.
+  // Called when the page is hidden or shown again, after the sound has been paused or resumed; the game
+  // hears of it as the app going into the background and coming back.
   std::function<void(bool hidden)> onHidden;
 
  private:
@@ -58,6 +60,7 @@ class WebBackend : public Backend {
   PageInput input_;
   PageSound sound_;
   glm::ivec2 drawable_{0};
+  std::vector<bool> hiddenChanges_;  // for the engine's app lifecycle, at the next frame
   bool textBox_ = false;
   bool presented_ = false;
   bool lost_ = false;

@@ -111,6 +111,11 @@ bool SdlWindow::pumpEvents(Engine& engine) {
           updateSizes();
           engine.setScreenSize(drawable_);
         }
+        // Out of sight or out of focus, the game is in the background; back in either, it has returned.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          engine.lifecycle().report(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          engine.lifecycle().report(false);
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:

@@ -8,6 +8,8 @@
 #include "game/content/DataManager.h"
 #include "game/presentation/OutlineRenderer.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ServicePanels.h"
+#include "game/services/CatalogCheck.h"
 
 namespace atlas {
 
@@ -17,8 +19,10 @@ bool launch(engine::Engine& engine, const LaunchOptions& options) {
   scenes.add("Splash", 0, buildSplash);
   scenes.add("MainMenu", 1, buildMainMenu);
   scenes.add("GameScreen", 2, buildGameScreen);
+  scenes.add("ServicePanels", -1, buildServicePanels);
   if (!options.scene.empty() && !scenes.has(options.scene)) {
-    engine::Log::error("There is no scene named '{}' (the scenes are Splash, MainMenu and GameScreen)", options.scene);
+    engine::Log::error("There is no scene named '{}' (the scenes are Splash, MainMenu, GameScreen and ServicePanels)",
+                       options.scene);
     return false;
   }
   if (options.pro) {
@@ -49,7 +53,9 @@ bool launch(engine::Engine& engine, const LaunchOptions& options) {
 
 int checkContentCommand(const std::filesystem::path& assetRoot, std::ostream& out) {
   const engine::Settings settings(assetRoot / "settings.toml");
-  return checkContent(assetRoot, ContentRules::forGame(settings), out) == 0 ? 0 : 1;
+  const int contentProblems = checkContent(assetRoot, ContentRules::forGame(settings), out);
+  const int catalogProblems = checkCatalog(assetRoot / "catalog.json", settings.getStrings("shop.products"), out);
+  return contentProblems + catalogProblems == 0 ? 0 : 1;
 }
 
 }  // namespace atlas

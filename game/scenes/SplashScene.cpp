@@ -17,7 +17,9 @@
 #include "game/scenes/Motions.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ServicePanels.h"
 #include "game/services/AdManager.h"
+#include "game/services/IAPManager.h"
 
 namespace atlas {
 
@@ -34,6 +36,9 @@ void buildSplash(engine::Scene& scene) {
   ads.interstitialId = e.settings().getString("ads.interstitialId", "interstitial");
   ads.appOpenId = e.settings().getString("ads.appOpenId", "app-open");
   ads.rewardedIds = e.settings().getStrings("ads.rewardedIds");
+  scene.create("IAPManager").add<IAPManager>();
+  buildAdOverlay(scene);
+  buildStoreDialog(scene);
 
   // The loading curtain: a canvas over everything, kept across every load.
   engine::Object& curtain = kit::canvas(scene, "Curtain", 1000);
