@@ -15,13 +15,14 @@ const QUESTION_SETTLE = 0.6;
 const PODIUM_SETTLE = 2.5;
 
 const answerPath = (i) => `Canvas/Question/AnswerArea/AnswerSpace/Answer${i}`;
+const AD_CLOSE = 'AdOverlay/Close';
 
 async function podiumShown(d) {
   return (await d.ask({ do: 'find', path: 'PodiumCamera' })).active === true;
 }
 
 // Answers the questions right and wrong in turn (five of ten right): the placement is then the same
-// on every driver. Returns { country, placement, questions }.
+// on every driver. Returns { country, placement, questions, adsClosed }.
 export async function playFirstRace(d) {
   for (const step of TO_THE_RACE) {
     await d.until(async () => (await d.ask({ do: 'find', path: step.tap })).interactable === true, 30,
@@ -60,8 +61,14 @@ export async function playFirstRace(d) {
   const placement = (await d.ask({ do: 'inspect', component: 'GameManager' })).fields.currentPlacement;
   await d.pass(PODIUM_SETTLE);
   await d.shot('podium');
-  // Back in the menu with the result.
-  await d.until(async () => (await d.ask({ do: 'find', path: 'Canvas/Play' })).interactable === true, 60,
-    'the menu after the race');
-  return { country, placement, questions };
+  // Back in the menu with the result, closing the ad that may come first once it lets itself be closed.
+  let adsClosed = 0;
+  await d.until(async () => {
+    if ((await d.ask({ do: 'locate', path: AD_CLOSE })).ok) {
+      await d.tap(AD_CLOSE);
+      adsClosed += 1;
+    }
+    return (await d.ask({ do: 'find', path: 'Canvas/Play' })).interactable === true;
+  }, 60, 'the menu after the race');
+  return { country, placement, questions, adsClosed };
 }

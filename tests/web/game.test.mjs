@@ -47,6 +47,7 @@ test('a first race in the browser, from the first screen to the podium, with tou
     assert.equal(soundStarted(), false, 'the sound waits for the first touch');
 
     const race = await playFirstRace(game);
+    t.diagnostic(`the race: ${JSON.stringify(race)}`);
     assert.equal(race.questions, 10, 'ten questions');
     assert.equal(race.placement, 4, 'five right answers of ten are fourth place');
     assert.ok(soundStarted(), 'the first touch started the sound');
