@@ -47,10 +47,8 @@ WebBackend::WebBackend(std::string canvas) : canvas_(std::move(canvas)), input_(
     hiddenChanges_.push_back(hidden);
     if (onHidden) onHidden(hidden);
   };
-  emscripten_set_webglcontextlost_callback(canvas_.c_str(), this, true,
-                                           reinterpret_cast<em_webgl_context_callback>(contextLost));
-  emscripten_set_webglcontextrestored_callback(canvas_.c_str(), this, true,
-                                               reinterpret_cast<em_webgl_context_callback>(contextRestored));
+  emscripten_set_webglcontextlost_callback(canvas_.c_str(), this, true, contextLost);
+  emscripten_set_webglcontextrestored_callback(canvas_.c_str(), this, true, contextRestored);
   instance = this;
 }
 
