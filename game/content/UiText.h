@@ -134,6 +134,7 @@ enum UiText : int {
     commonNo = 126,              // No
     raceCorrectAnswers = 127,    // Correct answers
     commonAnonymous = 128,       // Anonymous
+    statsPlaceSuffix = 129,      // th
 };
 
 // Every id above, in order, for checks that walk the whole table.
@@ -267,6 +268,7 @@ inline constexpr UiText kAllUiTexts[] = {
     commonNo,
     raceCorrectAnswers,
     commonAnonymous,
+    statsPlaceSuffix,
 };
 
 }  // namespace atlas
