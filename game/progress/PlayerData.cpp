@@ -34,7 +34,8 @@ void PlayerData::created() {
   } else {
     object().destroy();
   }
-  maxLives = std::max(1, engine().settings().getInt("economy.maxLives", maxLives));
+  if (engine().settings().has("economy.maxLives"))
+    maxLives = std::max(1, engine().settings().getInt("economy.maxLives", maxLives));
   CheckCharacter();
   for (size_t id = 0; id < 3; ++id) jokers.jokers[id] = loadOrDefault(kJokerKeys[id], kDefaultJokers);
   save.dailyStreak = loadOrDefault(kDailyKey, 0);

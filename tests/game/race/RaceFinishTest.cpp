@@ -69,7 +69,7 @@ TEST(RaceFinish, TheResultLandsOnItsCountryAfterALanguageSwitch) {
   EXPECT_FLOAT_EQ(offset.y, 0.11111111f - 1.0f / 9.0f);
   EXPECT_FALSE(data->returning) << "the menu is told only at the very end";
   ASSERT_TRUE(f.untilMenu());
-  EXPECT_TRUE(data->returning);
+  EXPECT_FALSE(data->returning) << "the menu has taken the result as it presents it";
   EXPECT_EQ(data->placement, 3);
 }
 
