@@ -30,8 +30,7 @@ class ReviewService {
   virtual void requestReviewInfo(const Object& owner, std::function<void(const InfoResult&)> done) = 0;
   // Shows the store's review prompt for `info`; `done` runs once when it is over (at once when nothing is
   // shown, as without info).
-  virtual void launchReview(const Object& owner, const std::optional<ReviewInfo>& info,
-                            std::function<void()> done) = 0;
+  virtual void launchReview(const Object& owner, const std::optional<ReviewInfo>& info, std::function<void()> done) = 0;
 };
 
 }  // namespace engine

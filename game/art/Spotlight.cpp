@@ -18,7 +18,8 @@ engine::Picture* spotlight(engine::Resources& resources) {
   std::vector<uint8_t> rgba(static_cast<size_t>(kSize) * kSize * 4);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      const float d = std::hypot(static_cast<float>(x) + 0.5f - kSize * 0.5f, static_cast<float>(y) + 0.5f - kSize * 0.5f);
+      const float d =
+          std::hypot(static_cast<float>(x) + 0.5f - kSize * 0.5f, static_cast<float>(y) + 0.5f - kSize * 0.5f);
       const float veil = std::clamp((d - kHole) / kSoft, 0.0f, 1.0f);
       uint8_t* p = &rgba[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
       p[0] = kVeil[0];

@@ -13,9 +13,10 @@ AdWait::AdWait(engine::Engine& engine, const engine::Object& owner, engine::AdSe
   if (kind == engine::AdService::Kind::Rewarded)
     rewardId_ = events_.rewardReceived.add(owner, [this](const std::string& unit, const engine::AdReward&,
                                                          const engine::AdInfo&) { rewarded_ |= unit == unit_; });
-  hiddenId_ = events_.hidden.add(owner, [this](const std::string& unit, const engine::AdInfo&) { closed_ |= unit == unit_; });
-  failedId_ = events_.displayFailed.add(
-      owner, [this](const std::string& unit, const engine::AdError&, const engine::AdInfo&) { failed_ |= unit == unit_; });
+  hiddenId_ =
+      events_.hidden.add(owner, [this](const std::string& unit, const engine::AdInfo&) { closed_ |= unit == unit_; });
+  failedId_ = events_.displayFailed.add(owner, [this](const std::string& unit, const engine::AdError&,
+                                                      const engine::AdInfo&) { failed_ |= unit == unit_; });
 }
 
 AdWait::~AdWait() { stopListening(); }

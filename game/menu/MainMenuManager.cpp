@@ -59,8 +59,8 @@ std::string MainMenuManager::wiringProblem() const {
     return "the daily panel needs 7 day symbols and 6 ticks";
   if (w_.dailyRewards.size() != 7) return "there must be 7 daily rewards";
   const TutorialComponents& t = w_.tutorial;
-  if (!t.tutorial || !t.hand || !t.handParent || !t.background || !t.centerHole || !t.center || !t.text ||
-      !t.anchor1 || !t.anchor2 || !t.anchor3)
+  if (!t.tutorial || !t.hand || !t.handParent || !t.background || !t.centerHole || !t.center || !t.text || !t.anchor1 ||
+      !t.anchor2 || !t.anchor3)
     return "a piece of the tutorial overlay is missing";
   const TrophyComponents& tr = w_.trophy;
   if (tr.trophies.size() < 2 || tr.placementTexts.size() < tr.trophies.size() || !allSet(tr.trophies) ||
@@ -69,8 +69,8 @@ std::string MainMenuManager::wiringProblem() const {
   if (w_.jokerTimeKeepers.size() != 3 || !allSet(w_.jokerTimeKeepers) || !w_.lifeTimeKeeper || !w_.dailyKeeper ||
       !w_.dailyCancelKeeper)
     return "a timer is missing";
-  if (w_.timeParents.size() != 3 || w_.timeFills.size() != 3 || w_.jokerCounts.size() != 3 ||
-      !allSet(w_.timeParents) || !allSet(w_.timeFills) || !allSet(w_.jokerCounts))
+  if (w_.timeParents.size() != 3 || w_.timeFills.size() != 3 || w_.jokerCounts.size() != 3 || !allSet(w_.timeParents) ||
+      !allSet(w_.timeFills) || !allSet(w_.jokerCounts))
     return "each joker needs a counter and a timer ring";
   for (const auto* icons : {&w_.twicePrefabs, &w_.halfPrefabs, &w_.timePrefabs})
     if (icons->size() < 2 || !allSet(*icons)) return "each joker needs at least two flying icons";
@@ -268,36 +268,37 @@ void MainMenuManager::inspect(nlohmann::json& out) const {
   for (const RealTimeKeeper* k : w_.jokerTimeKeepers) jokerKeepers.push_back(keeper(k));
   nlohmann::json fills = nlohmann::json::array();
   for (const engine::Image* f : w_.timeFills) fills.push_back(f ? f->fillAmount : 0.0f);
-  out = {{"config",
-          {{"spinSensitivity", w_.config.spinSensitivity},
-           {"spinAcc", w_.config.spinAcc},
-           {"spinFriction", w_.config.spinFriction}}},
-         {"scene", {{"statOpen", w_.scene.statOpen}, {"statIn", w_.scene.statIn}, {"statSpacing", w_.scene.statSpacing}}},
-         {"jokerTimeKeepers", jokerKeepers},
-         {"lifeTimeKeeper", keeper(w_.lifeTimeKeeper)},
-         {"dailyKeeper", keeper(w_.dailyKeeper)},
-         {"dailyCancelKeeper", keeper(w_.dailyCancelKeeper)},
-         {"timeFills", fills},
-         {"freeAvailables", freeAvailables},
-         {"jokerNums", jokerNums},
-         {"spinning", spinning},
-         {"draggingStat", draggingStat},
-         {"spinSpeed", spinSpeed},
-         {"waitingAd", waitingAd},
-         {"prevMouseX", prevMouseX},
-         {"globeHeld", globeHeld},
-         {"firstFrame", firstFrame},
-         {"spinCount", spinCount},
-         {"life", life},
-         {"dailyAvailable", dailyAvailable},
-         {"waitAd", waitAd},
-         {"reviewInfo", reviewInfo ? nlohmann::json(reviewInfo->token) : nlohmann::json()},
-         {"free", free()},
-         {"holds", holds_},
-         {"leaving", leaving_},
-         {"animating", animating_},
-         {"pro", w_.pro},
-         {"broken", broken_}};
+  out = {
+      {"config",
+       {{"spinSensitivity", w_.config.spinSensitivity},
+        {"spinAcc", w_.config.spinAcc},
+        {"spinFriction", w_.config.spinFriction}}},
+      {"scene", {{"statOpen", w_.scene.statOpen}, {"statIn", w_.scene.statIn}, {"statSpacing", w_.scene.statSpacing}}},
+      {"jokerTimeKeepers", jokerKeepers},
+      {"lifeTimeKeeper", keeper(w_.lifeTimeKeeper)},
+      {"dailyKeeper", keeper(w_.dailyKeeper)},
+      {"dailyCancelKeeper", keeper(w_.dailyCancelKeeper)},
+      {"timeFills", fills},
+      {"freeAvailables", freeAvailables},
+      {"jokerNums", jokerNums},
+      {"spinning", spinning},
+      {"draggingStat", draggingStat},
+      {"spinSpeed", spinSpeed},
+      {"waitingAd", waitingAd},
+      {"prevMouseX", prevMouseX},
+      {"globeHeld", globeHeld},
+      {"firstFrame", firstFrame},
+      {"spinCount", spinCount},
+      {"life", life},
+      {"dailyAvailable", dailyAvailable},
+      {"waitAd", waitAd},
+      {"reviewInfo", reviewInfo ? nlohmann::json(reviewInfo->token) : nlohmann::json()},
+      {"free", free()},
+      {"holds", holds_},
+      {"leaving", leaving_},
+      {"animating", animating_},
+      {"pro", w_.pro},
+      {"broken", broken_}};
 }
 
 }  // namespace atlas

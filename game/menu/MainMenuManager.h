@@ -86,9 +86,9 @@ class MainMenuManager : public engine::Component {
   };
 
   struct TutorialComponents {
-    TutorialManager* manager = nullptr;     // the live tutorial flags, named at every visit
-    engine::Animator* tutorial = nullptr;   // the overlay, "Enter", "Exit"
-    engine::Animator* hand = nullptr;       // "Swipe", "Click"
+    TutorialManager* manager = nullptr;    // the live tutorial flags, named at every visit
+    engine::Animator* tutorial = nullptr;  // the overlay, "Enter", "Exit"
+    engine::Animator* hand = nullptr;      // "Swipe", "Click"
     engine::RectTransform* handParent = nullptr;
     engine::RectTransform* background = nullptr;
     engine::Object* centerHole = nullptr;  // the overlay with a hole at `background`
@@ -100,7 +100,7 @@ class MainMenuManager : public engine::Component {
   };
 
   struct TrophyComponents {
-    std::vector<engine::Animator*> trophies;      // per place from first: the model ("In", "Out") with a ScreenPlacement
+    std::vector<engine::Animator*> trophies;  // per place from first: the model ("In", "Out") with a ScreenPlacement
     std::vector<engine::Object*> placementTexts;  // per place from first
     StatTrophy* trophyAnchor = nullptr;
     engine::Animator* trophyAnim = nullptr;  // "Out"
@@ -124,8 +124,8 @@ class MainMenuManager : public engine::Component {
     // The flying icons of the reward animation: "Go" and "Leave" (joker kinds, icon 0 the big one), "Go"
     // and "Leave<i>" (lives, icon i for the (i+1)-th life).
     std::vector<engine::Animator*> twicePrefabs, halfPrefabs, timePrefabs, lifePrefabs;
-    std::vector<engine::Animator*> poppers;  // bursts at the start of the reward animation, "Play"
-    engine::Animator* jokerBg = nullptr;     // its backdrop, "In", "Out"
+    std::vector<engine::Animator*> poppers;      // bursts at the start of the reward animation, "Play"
+    engine::Animator* jokerBg = nullptr;         // its backdrop, "In", "Out"
     std::vector<engine::Button*> lifePurchases;  // buttons that give lives; the first child marks "full"
     SoundCaller* sound = nullptr;
     engine::ReviewService* review = nullptr;  // the platform's store review
@@ -270,6 +270,7 @@ class MainMenuManager : public engine::Component {
   bool jokerRetry_ = false;    // a free joker waits for the menu to be free
   bool dailyOffered_ = false;  // the daily panel is up and its reward not yet claimed
   bool adLifeAsked_ = false;   // a rewarded ad for a life is showing
+  bool reviewAsked_ = false;   // the store has answered the request for review info
   glm::vec3 globeAxis_{0.0f};
 };
 

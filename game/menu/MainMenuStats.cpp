@@ -26,7 +26,6 @@ namespace {
 
 engine::Text* labelAt(engine::Object* o) { return o ? o->get<engine::Text>() : nullptr; }
 
-
 }  // namespace
 
 void MainMenuManager::InitStatPage() {

@@ -1,6 +1,8 @@
 // After a race: the trophy for a first or second place, a life back for a first place, then once the
 // return tutorial, once the store review, and later an interstitial. On other visits: the spin tutorial
 // until the player has spun the globe.
+#include <memory>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Input.h"
@@ -73,22 +75,27 @@ engine::Routine MainMenuManager::ShowTrophy(int place) {
 
 engine::Routine MainMenuManager::RequestReview() {
   if (!reviewManager) co_return;
-  bool done = false;
-  reviewManager->requestReviewInfo(object(), [this, &done](const engine::ReviewService::InfoResult& r) {
+  // The answer may come after this routine has ended with its scene: it writes only what it owns.
+  auto done = std::make_shared<bool>(false);
+  reviewManager->requestReviewInfo(object(), [this, done](const engine::ReviewService::InfoResult& r) {
     if (r.error == 0) reviewInfo = r.info;
-    done = true;
+    reviewAsked_ = true;
+    *done = true;
   });
-  if (!done) co_await engine::until([&done] { return done; });
+  while (!*done) co_await engine::nextFrame();
 }
 
 engine::Routine MainMenuManager::ShowReview() {
   if (!reviewManager) co_return;
   hold();
-  bool done = false;
-  reviewManager->launchReview(object(), reviewInfo, [&done] { done = true; });
-  // The store's prompt holds the menu while it is up, but never for longer than the limit.
+  // The prompt holds the menu while it is up, but never for longer than the limit. A return without a
+  // trophy comes here in the menu's first frame, before the store has answered the request made at
+  // entry: the launch waits for that answer, or the one request a player ever gets would go unseen.
   const double until = engine().time().time() + static_cast<double>(w_.reviewLimit);
-  while (!done && engine().time().time() < until) co_await engine::nextFrame();
+  while (!reviewAsked_ && engine().time().time() < until) co_await engine::nextFrame();
+  auto done = std::make_shared<bool>(false);
+  reviewManager->launchReview(object(), reviewInfo, [done] { *done = true; });
+  while (!*done && engine().time().time() < until) co_await engine::nextFrame();
   reviewInfo.reset();
   release();
 }

@@ -30,7 +30,8 @@ void ReviewDialog::launchReview(const engine::Object& owner, const std::optional
                                 std::function<void()> done) {
   const bool fresh = info && std::find(used_.begin(), used_.end(), info->token) == used_.end();
   if (!fresh || showing()) {
-    engine::Log::info("The store review was launched {}: nothing is shown", info ? "again with the same info" : "without info");
+    engine::Log::info("The store review was launched {}: nothing is shown",
+                      info ? "again with the same info" : "without info");
     startRoutine(answerLater(owner.lifetime(), std::move(done)));
     return;
   }

@@ -84,13 +84,13 @@ void SlidingUIList::correction(float dt) {
 }
 
 void SlidingUIList::inspect(nlohmann::json& out) const {
-  out = {{"type", static_cast<int>(type)},
-         {"held", held},
-         {"correcting", correcting},
-         {"currentSpeed", {currentSpeed.x, currentSpeed.y}},
-         {"position", objectToSlide ? nlohmann::json{objectToSlide->anchoredPosition.x,
-                                                     objectToSlide->anchoredPosition.y}
-                                    : nlohmann::json()}};
+  out = {
+      {"type", static_cast<int>(type)},
+      {"held", held},
+      {"correcting", correcting},
+      {"currentSpeed", {currentSpeed.x, currentSpeed.y}},
+      {"position", objectToSlide ? nlohmann::json{objectToSlide->anchoredPosition.x, objectToSlide->anchoredPosition.y}
+                                 : nlohmann::json()}};
 }
 
 }  // namespace atlas

@@ -22,7 +22,7 @@ class SlidingUIList : public engine::ComponentT<SlidingUIList>, public engine::P
   // space as the list.
   struct Correction {
     bool autoCorrect = false;
-    float correctionSpeed = 10.0f;     // share of the gap closed per second
+    float correctionSpeed = 10.0f;      // share of the gap closed per second
     float correctionOvershoot = 20.0f;  // canvas units added to the gap, so the pull never fades to nothing
     engine::RectTransform* leftBorder = nullptr;
     engine::RectTransform* rightBorder = nullptr;

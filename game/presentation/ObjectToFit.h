@@ -17,7 +17,7 @@ struct ObjectToFit {
   glm::vec2 values{0.0f};          // FoV: the field of view at the first (x) and second (y) reference ratio
   std::vector<glm::vec3> vectors;  // Position, Rotation: element 0 at the first ratio, 1 at the second
   Type type = Type::FoV;
-  engine::Camera* cam = nullptr;         // FoV: the camera to change
+  engine::Camera* cam = nullptr;        // FoV: the camera to change
   engine::Object* transform = nullptr;  // Position, Rotation: the object to place
 };
 

@@ -13,11 +13,11 @@ namespace atlas {
 // the screen's size is not followed.
 class SceneRatioFitter : public engine::ComponentT<SceneRatioFitter> {
  public:
-  std::vector<ObjectToFit> objects;   // scene setting
+  std::vector<ObjectToFit> objects;           // scene setting
   glm::vec2 referenceRatios{0.5625f, 0.75f};  // scene setting: the first (x) and second (y); they must differ
-  float refDiff = 0.0f;                // second reference ratio - first
-  float realDiff = 0.0f;               // screen ratio - first reference ratio
-  float realRatio = 0.0f;              // the screen's ratio
+  float refDiff = 0.0f;                       // second reference ratio - first
+  float realDiff = 0.0f;                      // screen ratio - first reference ratio
+  float realRatio = 0.0f;                     // the screen's ratio
 
   void GetScreenRatio();
   void FindDiff();

@@ -76,7 +76,8 @@ void buildButtons(MenuBuild& b) {
   auto& characters = kit::button(
       row.object(), "Characters", anchors::right, {-10, 0}, {130, 130}, colors::panel, [menu] { menu->GoToSelect(); },
       65);
-  picture(characters.object(), "Icon", anchors::stretch, {0, 0}, {-40, -40}, b.engine.resources().picture("Icons/user"));
+  picture(characters.object(), "Icon", anchors::stretch, {0, 0}, {-40, -40},
+          b.engine.resources().picture("Icons/user"));
 }
 
 void buildNameTag(MenuBuild& b) {
@@ -93,8 +94,8 @@ void buildLifeBar(MenuBuild& b) {
   // The holder shakes when no life is left, with a word why.
   auto& hearts = rect(bar.object(), "Hearts", anchors::left, {20, 0}, {320, 110});
   for (int i = 0; i < 3; ++i) {
-    auto& slot = rect(hearts.object(), "Slot" + std::to_string(i), anchors::left, {105.0f * static_cast<float>(i), 0},
-                      {96, 96});
+    auto& slot =
+        rect(hearts.object(), "Slot" + std::to_string(i), anchors::left, {105.0f * static_cast<float>(i), 0}, {96, 96});
     auto& empty = picture(slot.object(), "Empty", anchors::stretch, {0, 0}, {-10, -10}, res.picture("Icons/heart"));
     empty.color = {0.55f, 0.6f, 0.7f, 0.35f};
     auto& life = picture(slot.object(), "Life" + std::to_string(i), anchors::stretch, {0, 0}, {0, 0},

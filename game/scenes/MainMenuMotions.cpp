@@ -11,13 +11,17 @@ using engine::AnimatorController;
 using engine::AnimProperty;
 using engine::Ease;
 
-Controller slideAway(glm::vec2 shown, glm::vec2 hidden, const std::vector<std::string>& parts,
-                     const std::string& enter, const std::string& leave) {
+Controller slideAway(glm::vec2 shown, glm::vec2 hidden, const std::vector<std::string>& parts, const std::string& enter,
+                     const std::string& leave) {
   AnimationClip out, in, at, away;
   out.track("", AnimProperty::AnchoredPosition).key(0, {hidden.x, hidden.y});
-  in.track("", AnimProperty::AnchoredPosition).key(0, {hidden.x, hidden.y}, Ease::OutCubic).key(0.45f, {shown.x, shown.y});
+  in.track("", AnimProperty::AnchoredPosition)
+      .key(0, {hidden.x, hidden.y}, Ease::OutCubic)
+      .key(0.45f, {shown.x, shown.y});
   at.track("", AnimProperty::AnchoredPosition).key(0, {shown.x, shown.y});
-  away.track("", AnimProperty::AnchoredPosition).key(0, {shown.x, shown.y}, Ease::InQuad).key(0.4f, {hidden.x, hidden.y});
+  away.track("", AnimProperty::AnchoredPosition)
+      .key(0, {shown.x, shown.y}, Ease::InQuad)
+      .key(0.4f, {hidden.x, hidden.y});
   for (const std::string& part : parts) {
     out.track(part, AnimProperty::Active).key(0, 0);
     in.track(part, AnimProperty::Active).key(0, 1);
@@ -189,7 +193,11 @@ Controller shake(const std::string& trigger, const std::string& bubble) {
   if (!bubble.empty()) {
     rest.track(bubble, AnimProperty::Active).key(0, 0);
     shaking.track(bubble, AnimProperty::Active).key(0, 1).key(2.0f, 0);
-    shaking.track(bubble, AnimProperty::Scale).key(0, 0.0f, Ease::OutBack).key(0.35f, 1.0f).key(1.7f, 1.0f, Ease::InQuad).key(2.0f, 0.0f);
+    shaking.track(bubble, AnimProperty::Scale)
+        .key(0, 0.0f, Ease::OutBack)
+        .key(0.35f, 1.0f)
+        .key(1.7f, 1.0f, Ease::InQuad)
+        .key(2.0f, 0.0f);
   }
   return AnimatorController::Builder("Shake")
       .trigger(trigger)
@@ -211,7 +219,9 @@ Controller flyer(glm::vec2 from, glm::vec2 to, float bigScale, const std::string
   big.track("Icon", AnimProperty::Scale).key(0, 0.0f, Ease::OutBack).key(0.4f, bigScale);
   big.track("Icon", AnimProperty::Rotation).key(0, {-20.0f}, Ease::OutBack).key(0.5f, {0.0f});
   flying.track("Icon", AnimProperty::Active).key(0, 1).key(0.5f, 0);
-  flying.track("Icon", AnimProperty::AnchoredPosition).key(0, {from.x, from.y}, Ease::InOutCubic).key(0.5f, {to.x, to.y});
+  flying.track("Icon", AnimProperty::AnchoredPosition)
+      .key(0, {from.x, from.y}, Ease::InOutCubic)
+      .key(0.5f, {to.x, to.y});
   flying.track("Icon", AnimProperty::Scale).key(0, bigScale * 0.8f, Ease::InQuad).key(0.5f, 0.45f);
   flying.track("Icon", AnimProperty::Rotation).key(0, {0.0f}).key(0.5f, {25.0f});
   landed.track("Icon", AnimProperty::Active).key(0, 0);
@@ -264,7 +274,12 @@ Controller hand(float swipe) {
       .key(0.9f, {-swipe * 0.5f, 0.0f})
       .key(1.4f, {-swipe * 0.5f, 0.0f}, Ease::InOutQuad)
       .key(1.8f, {swipe * 0.5f, 0.0f});
-  swiping.track("Hand", AnimProperty::Scale).key(0, 1.0f).key(0.15f, 0.9f).key(0.85f, 0.9f).key(1.0f, 1.0f).key(1.8f, 1.0f);
+  swiping.track("Hand", AnimProperty::Scale)
+      .key(0, 1.0f)
+      .key(0.15f, 0.9f)
+      .key(0.85f, 0.9f)
+      .key(1.0f, 1.0f)
+      .key(1.8f, 1.0f);
   swiping.track("Hand", AnimProperty::Alpha).key(0, 1.0f).key(1.0f, 1.0f).key(1.3f, 0.3f).key(1.8f, 1.0f);
   clicking.track("Hand", AnimProperty::AnchoredPosition).key(0, {0.0f, 0.0f});
   clicking.track("Hand", AnimProperty::Alpha).key(0, 1.0f);
@@ -293,7 +308,11 @@ Controller whoosh() {
   idle.track("Streaks", AnimProperty::Active).key(0, 0);
   sweep.track("Streaks", AnimProperty::Active).key(0, 1).key(1.0f, 0);
   sweep.track("Streaks", AnimProperty::Rotation).key(0, {40.0f}, Ease::OutCubic).key(1.0f, {-140.0f});
-  sweep.track("Streaks", AnimProperty::Scale).key(0, 0.9f, Ease::OutQuad).key(0.2f, 1.0f).key(0.7f, 1.0f, Ease::InQuad).key(1.0f, 0.6f);
+  sweep.track("Streaks", AnimProperty::Scale)
+      .key(0, 0.9f, Ease::OutQuad)
+      .key(0.2f, 1.0f)
+      .key(0.7f, 1.0f, Ease::InQuad)
+      .key(1.0f, 0.6f);
   return AnimatorController::Builder("Whoosh")
       .trigger("Enter")
       .state("Idle", idle)

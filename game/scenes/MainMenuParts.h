@@ -20,8 +20,8 @@ struct MenuBuild {
   engine::Engine& engine;
   MainMenuManager& menu;
   MainMenuManager::Wiring& w;
-  engine::Object* canvas = nullptr;  // the menu's main user interface
-  engine::Object* popups = nullptr;  // the canvas over it: reward animation, daily panel, captions
+  engine::Object* canvas = nullptr;     // the menu's main user interface
+  engine::Object* popups = nullptr;     // the canvas over it: reward animation, daily panel, captions
   ScreenPlacement* globePin = nullptr;  // what keeps the globe under its place on the screen
 };
 

@@ -107,11 +107,11 @@ void dayCell(engine::Object& card, MenuBuild& b, int day, glm::vec2 at) {
                        {size, size}, colors::joker, size * 0.5f);
     disc.object().rectTransform()->pivot = {0.5f, 0.5f};
     disc.raycastTarget = false;
-    picture(disc.object(), "Icon", anchors::stretch, {0, 0}, {-size * 0.3f, -size * 0.3f}, res.picture(kJokerIcons[id]));
+    picture(disc.object(), "Icon", anchors::stretch, {0, 0}, {-size * 0.3f, -size * 0.3f},
+            res.picture(kJokerIcons[id]));
     label(face.object(), "Amount" + std::to_string(id), anchors::top,
           {kinds == 1 ? 0.0f : 50.0f, kinds == 1 ? -250.0f : y}, {90, 60},
-          "×" + std::to_string(reward[static_cast<size_t>(id)]),
-          {.size = 40, .bold = true, .minSize = 24})
+          "×" + std::to_string(reward[static_cast<size_t>(id)]), {.size = 40, .bold = true, .minSize = 24})
         .object()
         .rectTransform()
         ->pivot = {0.5f, 0.5f};
@@ -138,11 +138,13 @@ void buildDaily(MenuBuild& b) {
   for (int day = 0; day < 7; ++day) {
     const bool first = day < 4;
     const int column = first ? day : day - 4;
-    const float x = first ? -360.0f + 240.0f * static_cast<float>(column) : -240.0f + 240.0f * static_cast<float>(column);
+    const float x =
+        first ? -360.0f + 240.0f * static_cast<float>(column) : -240.0f + 240.0f * static_cast<float>(column);
     dayCell(card.object(), b, day, {x, first ? -280.0f : -610.0f});
   }
   // The seventh day's reward is the streak's prize: its face in gold.
-  if (engine::Object* face = card.object().find("Day7/Face")) face->get<engine::Image>()->color = {1.0f, 0.93f, 0.7f, 1.0f};
+  if (engine::Object* face = card.object().find("Day7/Face"))
+    face->get<engine::Image>()->color = {1.0f, 0.93f, 0.7f, 1.0f};
   MainMenuManager* menu = &b.menu;
   auto& claim = kit::button(
       root.object(), "Claim", anchors::center, {0, -410}, {520, 160}, kGreen, [menu] { menu->GiveDaily(); }, 80);

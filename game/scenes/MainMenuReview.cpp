@@ -47,7 +47,8 @@ engine::ReviewService& buildReviewDialog(MenuBuild& b) {
         card.object(), "Star" + std::to_string(i), anchors::top, {-320.0f + 160.0f * static_cast<float>(i - 1), -400},
         {140, 140}, {1, 1, 1, 0}, [d, i] { d->ChooseStars(i); }, 0);
     star.object().get<engine::Image>()->shadowOpacity = 0.0f;
-    dialog.stars.push_back(&picture(star.object(), "Icon", anchors::stretch, {0, 0}, {-10, -10}, res.picture("Icons/star")));
+    dialog.stars.push_back(
+        &picture(star.object(), "Icon", anchors::stretch, {0, 0}, {-10, -10}, res.picture("Icons/star")));
   }
   auto& rate = kit::button(
       card.object(), "RateNow", anchors::bottom, {0, 190}, {600, 150}, colors::player, [d] { d->RateNow(); }, 75);

@@ -65,7 +65,8 @@ engine::Object& spinButton(MenuBuild& b, const std::string& name, glm::vec2 at, 
   button.object().rectTransform()->pivot = {0.5f, 0.5f};
   const float side = size.y * 0.62f;
   if (iconLeft)
-    picture(button.object(), "Icon", anchors::left, {size.y * 0.2f, 0}, {side, side}, b.engine.resources().picture(icon));
+    picture(button.object(), "Icon", anchors::left, {size.y * 0.2f, 0}, {side, side},
+            b.engine.resources().picture(icon));
   else
     picture(button.object(), "Icon", anchors::center, {0, 10}, {side, side}, b.engine.resources().picture(icon));
   return button.object();
@@ -73,8 +74,8 @@ engine::Object& spinButton(MenuBuild& b, const std::string& name, glm::vec2 at, 
 
 void buildSpinButtons(MenuBuild& b) {
   const glm::vec2 round{layout::kBottomRow, layout::kBottomRow};
-  engine::Object& green = spinButton(b, "SpinGreen", layout::kSpinGreen, {520, layout::kBottomRow}, kGreen, 1,
-                                     "Icons/globe", true);
+  engine::Object& green =
+      spinButton(b, "SpinGreen", layout::kSpinGreen, {520, layout::kBottomRow}, kGreen, 1, "Icons/globe", true);
   localized(green, "Label", anchors::stretch, {60, 0}, {-170, -20}, UiText::spinButton,
             {.size = 84, .color = colors::white, .bold = true, .minSize = 48, .outline = 3});
   b.w.scene.green = &green;
@@ -129,9 +130,8 @@ void buildTicket(MenuBuild& b) {
   stub.raycastTarget = false;
   picture(stub.object(), "Icon", anchors::top, {0, -30}, {110, 110}, res.picture("Icons/ticket"));
 
-  b.w.scene.ticketName =
-      &label(ticket.object(), "Name", anchors::topLeft, {206, -150}, {470, 120}, "",
-             {.size = 66, .bold = true, .align = engine::Text::Align::Left, .minSize = 34});
+  b.w.scene.ticketName = &label(ticket.object(), "Name", anchors::topLeft, {206, -150}, {470, 120}, "",
+                                {.size = 66, .bold = true, .align = engine::Text::Align::Left, .minSize = 34});
   b.w.scene.ticketPilot = &label(ticket.object(), "Pilot", anchors::bottomLeft, {210, 20}, {460, 48}, "",
                                  {.size = 36, .bold = true, .align = engine::Text::Align::Left, .minSize = 24});
   MainMenuManager* menu = &b.menu;

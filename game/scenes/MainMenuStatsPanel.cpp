@@ -37,9 +37,8 @@ constexpr const char* kPostcardIcons[4] = {"Icons/plane", "Icons/globe", "Icons/
 std::string firstPlaces() {
   const DataManager* data = DataManager::instance;
   const PlayerData* player = PlayerData::instance;
-  const std::string label = data && UiText::statsFirstPlaces < data->uiTexts.size()
-                                ? data->uiTexts[UiText::statsFirstPlaces]
-                                : std::string();
+  const std::string label =
+      data && UiText::statsFirstPlaces < data->uiTexts.size() ? data->uiTexts[UiText::statsFirstPlaces] : std::string();
   const int done = player ? player->GetCompleted() : 0;
   const size_t total = data ? data->countries.size() : 0;
   return label + ": " + std::to_string(done) + " / " + std::to_string(total);
@@ -59,8 +58,8 @@ void buildPostcards(engine::Object& header, MenuBuild& b) {
     auto& lock = picture(slot.object(), "Lock", anchors::center, {0, 0}, {40, 40}, res.picture("Icons/lock"));
     lock.color.a = 0.35f;
     // The card itself: a picture in the card's colour, a stamp in its corner.
-    auto& card = image(slot.object(), "Postcard" + std::to_string(k), anchors::stretch, {0, 0}, {0, 0},
-                       colors::white, 14);
+    auto& card =
+        image(slot.object(), "Postcard" + std::to_string(k), anchors::stretch, {0, 0}, {0, 0}, colors::white, 14);
     card.raycastTarget = false;
     card.shadowOffset = {0, -4};
     card.shadowOpacity = 0.25f;
@@ -139,7 +138,8 @@ void buildPanel(MenuBuild& b) {
   auto& header = image(body.object(), "Header", anchors::top, {0, 0}, {layout::kColumn, kHeader}, colors::panel, 48);
   localized(header.object(), "Title", anchors::top, {0, -30}, {900, 90}, UiText::statsTitle,
             {.size = 72, .bold = true, .minSize = 40});
-  picture(header.object(), "Medal", anchors::topLeft, {40, -118}, {56, 56}, b.engine.resources().picture("Icons/medal-1"));
+  picture(header.object(), "Medal", anchors::topLeft, {40, -118}, {56, 56},
+          b.engine.resources().picture("Icons/medal-1"));
   label(header.object(), "FirstPlaces", anchors::topLeft, {110, -116}, {800, 60}, firstPlaces(),
         {.size = 44, .color = colors::inkSoft, .bold = true, .align = engine::Text::Align::Left, .minSize = 26});
   buildPostcards(header.object(), b);

@@ -46,7 +46,8 @@ void buildMenuTutorial(MenuBuild& b) {
   center.object().setActive(false);
   t.center = &center.object();
   auto& background = anchorOver(overlay.object(), "Background", anchors::center, layout::kGlobeCentre, {10, 10});
-  auto& hole = picture(background.object(), "Hole", anchors::center, {0, 0}, {kHoleSize, kHoleSize}, art::spotlight(res));
+  auto& hole =
+      picture(background.object(), "Hole", anchors::center, {0, 0}, {kHoleSize, kHoleSize}, art::spotlight(res));
   hole.preserveAspect = false;
   hole.raycastTarget = true;
   hole.object().setActive(false);
@@ -69,7 +70,8 @@ void buildMenuTutorial(MenuBuild& b) {
 
   // The hand starts over the globe, where the spin tutorial swipes it.
   auto& handParent = anchorOver(overlay.object(), "HandParent", anchors::center, layout::kGlobeCentre, {10, 10});
-  auto& hand = picture(handParent.object(), "Hand", anchors::center, {0, 0}, {190, 190}, res.picture("Icons/hand-pointer"));
+  auto& hand =
+      picture(handParent.object(), "Hand", anchors::center, {0, 0}, {190, 190}, res.picture("Icons/hand-pointer"));
   hand.object().rectTransform()->pivot = {0.35f, 0.9f};
   t.hand = &handParent.object().add<engine::Animator>(menumotions::hand(420.0f));
   t.handParent = &handParent;

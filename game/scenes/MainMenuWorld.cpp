@@ -132,8 +132,8 @@ void buildMenuWorld(MenuBuild& b) {
 
   // The camera looks down +z from the origin; on screens taller than 9:16 its view widens so the globe
   // keeps its width on the screen.
-  engine::Camera& camera = kit::camera(b.scene, "MenuCamera", {0, 0, 0}, {0, 0, 1}, s.getFloat("menu.globe.fov", 30.0f),
-                                       true);
+  engine::Camera& camera =
+      kit::camera(b.scene, "MenuCamera", {0, 0, 0}, {0, 0, 1}, s.getFloat("menu.globe.fov", 30.0f), true);
   camera.object().setTag("MainCamera");
   RatioToFOV::keepWidth(camera.object(), s);
   kit::sun(b.scene, "Sun", {35.0f, -30.0f, 0.0f}, true);

@@ -35,7 +35,8 @@ struct ListWorld {
       list->accelerating = accelerating;
       list->correct.autoCorrect = correct;
       list->correct.topBorder = &atlas::kit::rect(view.object(), "Top", atlas::kit::anchors::top, {0, 0}, {0, 0});
-      list->correct.bottomBorder = &atlas::kit::rect(view.object(), "Bottom", atlas::kit::anchors::bottom, {0, 0}, {0, 0});
+      list->correct.bottomBorder =
+          &atlas::kit::rect(view.object(), "Bottom", atlas::kit::anchors::bottom, {0, 0}, {0, 0});
       for (int i = 0; i < 20; ++i)
         atlas::kit::rect(content->object(), "Row" + std::to_string(i), atlas::kit::anchors::top, {0, -150.0f * i},
                          {1000, 140});

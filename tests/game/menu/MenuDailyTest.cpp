@@ -10,7 +10,9 @@ namespace {
 using menutest::MenuFixture;
 using menutest::Save;
 
-std::string day(int d, const char* part) { return std::string(MenuFixture::kDailyPanel) + "/Card/Day" + std::to_string(d) + "/" + part; }
+std::string day(int d, const char* part) {
+  return std::string(MenuFixture::kDailyPanel) + "/Card/Day" + std::to_string(d) + "/" + part;
+}
 
 TEST(MenuDaily, EachStreakDayPaysItsRewardAndMovesTheStreakOn) {
   struct Case {

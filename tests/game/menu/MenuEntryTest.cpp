@@ -2,6 +2,7 @@
 // an interstitial ready or not, the return from a race, and the unlimited mode.
 #include <gtest/gtest.h>
 
+#include "engine/io/Settings.h"
 #include "game/content/DataManager.h"
 #include "game/content/UiText.h"
 #include "game/progress/PlayerData.h"
@@ -27,8 +28,7 @@ TEST(MenuEntry, AFirstVisitRunsTheSpinTutorialAndNeverAnInterstitial) {
   f.seconds(1.0f);
   EXPECT_TRUE(f.ads().shows.empty()) << "no interstitial while the spin tutorial is pending";
   EXPECT_TRUE(f.shown(MenuFixture::kTutorialText));
-  EXPECT_EQ(f.text(MenuFixture::kTutorialText),
-            atlas::DataManager::instance->uiTexts[atlas::UiText::tutorialSpin]);
+  EXPECT_EQ(f.text(MenuFixture::kTutorialText), atlas::DataManager::instance->uiTexts[atlas::UiText::tutorialSpin]);
   EXPECT_FALSE(f.fields()["free"]);
   EXPECT_EQ(f.pref("SpinTutorial"), 0);
 
@@ -127,6 +127,54 @@ TEST(MenuEntry, BackFromOtherPlacesNoLifeAndATrophyOnlyForSecond) {
     EXPECT_EQ(f.pref("life"), c.lives) << "place " << c.place;
     EXPECT_TRUE(f.fields()["free"]) << "place " << c.place;
   }
+}
+
+TEST(MenuEntry, TheStoreReviewIsAskedForOnceAndNeverHoldsThingsUp) {
+  struct Case {
+    bool available;  // the store hands out review info
+    bool shows;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    Save s;
+    s.ints.erase("RateStatus");
+    MenuFixture f(s);
+    f.engine().settings().setBool("menu.reviewAvailable", c.available);
+    f.readyInterstitial();
+    f.enter(5);
+    f.seconds(0.5f);
+    EXPECT_EQ(f.pref("RateStatus"), 1) << "asked for at once, whatever the store does";
+    EXPECT_TRUE(f.ads().shows.empty()) << "no interstitial on the return that asks for the review";
+    EXPECT_EQ(f.shown("ReviewCanvas/ReviewDialog/Card"), c.shows);
+    if (c.shows) {
+      EXPECT_FALSE(f.fields()["free"]) << "the dialog is a popup: nothing opens over it";
+      ASSERT_EQ(f.tap("ReviewCanvas/ReviewDialog/Card/NotNow")["ok"], true);
+      f.seconds(0.5f);
+      EXPECT_FALSE(f.shown("ReviewCanvas/ReviewDialog/Card"));
+    }
+    EXPECT_TRUE(f.fields()["free"]);
+    // The next return shows the interstitial instead.
+    f.enter(5);
+    f.seconds(0.5f);
+    EXPECT_EQ(f.ads().shows.size(), 1u);
+    EXPECT_FALSE(f.shown("ReviewCanvas/ReviewDialog/Card"));
+  }
+}
+
+TEST(MenuEntry, AnAdClosingAfterTheMenuHasGoneReachesNothing) {
+  MenuFixture f;
+  f.readyInterstitial();
+  f.enter();
+  f.frames(2);
+  ASSERT_EQ(f.ads().shows.size(), 1u);
+  auto& hidden = f.ads().interstitial.hidden;
+  const size_t withMenu = hidden.size();
+  f.menu().GoToSelect();
+  f.seconds(1.2f);
+  f.frames(3);
+  ASSERT_EQ(f.sceneName(), "CharSelection");
+  EXPECT_EQ(atlas::MainMenuManager::instance, nullptr);
+  f.ads().close(Kind::Interstitial, "interstitial");  // the menu's handler went with it
+  EXPECT_EQ(hidden.size(), withMenu - 1);
 }
 
 TEST(MenuEntry, UnlimitedModeHidesTheBarsAndRacesForFree) {

@@ -67,7 +67,9 @@ class MenuFixture {
   static constexpr const char* kDailyPanel = "Popups/DailyPanel";
   static constexpr const char* kClaim = "Popups/DailyPanel/Claim";
   static constexpr const char* kTutorialText = "TutorialCanvas/Tutorial/Overlay/Bubble/Text";
-  static std::string life(int i) { return "Canvas/LifeBar/Hearts/Slot" + std::to_string(i) + "/Life" + std::to_string(i); }
+  static std::string life(int i) {
+    return "Canvas/LifeBar/Hearts/Slot" + std::to_string(i) + "/Life" + std::to_string(i);
+  }
   static std::string jokerCount(int id) {
     return "Canvas/TopBar/Jokers/Joker" + std::to_string(id) + "/Badge/JokerCount" + std::to_string(id);
   }

@@ -102,7 +102,8 @@ TEST(MenuLives, AnAdLifeAndAFirstPlacesLifeBothCountFromTheSavedLives) {
     f.seconds(5.0f);
     EXPECT_EQ(f.pref("life"), 3) << "watched at " << watchAt;
     f.seconds(4.0f);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.shown(MenuFixture::life(i))) << "icon " << i << ", watched at " << watchAt;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(f.shown(MenuFixture::life(i))) << "icon " << i << ", watched at " << watchAt;
   }
 }
 

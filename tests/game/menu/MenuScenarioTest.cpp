@@ -38,9 +38,14 @@ TEST(MenuScenario, MenuRaceMenuTwice) {
   MenuFixture f(save);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_EQ(f.ask({{"do", "wait"}, {"seconds", 1}, {"until", {{"path", MenuFixture::kSpinGreen}, {"interactable", true}}}})["ok"], true);
+    ASSERT_EQ(f.ask({{"do", "wait"},
+                     {"seconds", 1},
+                     {"until", {{"path", MenuFixture::kSpinGreen}, {"interactable", true}}}})["ok"],
+              true);
     ASSERT_EQ(f.tap(round == 0 ? MenuFixture::kSpinGreen : MenuFixture::kSpinRed)["ok"], true);
-    ASSERT_EQ(f.ask({{"do", "wait"}, {"seconds", 3}, {"until", {{"path", MenuFixture::kPlay}, {"active", true}}}})["met"], true);
+    ASSERT_EQ(
+        f.ask({{"do", "wait"}, {"seconds", 3}, {"until", {{"path", MenuFixture::kPlay}, {"active", true}}}})["met"],
+        true);
     const std::string country = f.ask({{"do", "find"}, {"path", "Canvas/Ticket/Name"}})["text"];
     ASSERT_EQ(f.ask({{"do", "wait"}, {"seconds", 1}})["ok"], true);
     ASSERT_EQ(f.tap(MenuFixture::kPlay)["ok"], true);

@@ -32,8 +32,8 @@ glm::vec3 frontPoint(MenuFixture& f, const glm::vec3& localFront) {
 TEST(MenuSpin, ASlowDragTurnsTheGlobeWithTheFingerAndItCoastsToAStop) {
   MenuFixture f;
   const engine::Object* globe = f.engine().find("GlobePin/Globe");
-  const glm::vec3 front = glm::vec3(globe->transform().worldToLocal() * glm::vec4(globe->transform().position() +
-                                                                                     glm::vec3(0, 0, -1.37f), 1.0f));
+  const glm::vec3 front = glm::vec3(globe->transform().worldToLocal() *
+                                    glm::vec4(globe->transform().position() + glm::vec3(0, 0, -1.37f), 1.0f));
   const float startX = frontPoint(f, front).x;
   pointer(f, kGlobeX, kGlobeY, "down");
   EXPECT_TRUE(f.fields()["globeHeld"]);

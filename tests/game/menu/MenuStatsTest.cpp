@@ -84,7 +84,8 @@ TEST(MenuStats, AReplayStartsItsRowsRaceUnlessThePressWasADrag) {
   const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f * o->rectTransform()->canvas()->scaleFactor();
   const float list0 = f.engine().find("Canvas/StatPanel/Body/ListArea/Stats")->rectTransform()->anchoredPosition.y;
   f.ask({{"do", "pointer"}, {"x", centre.x}, {"y", centre.y}, {"phase", "down"}});
-  for (int i = 1; i <= 6; ++i) f.ask({{"do", "pointer"}, {"x", centre.x}, {"y", centre.y - 12.0f * i}, {"phase", "move"}});
+  for (int i = 1; i <= 6; ++i)
+    f.ask({{"do", "pointer"}, {"x", centre.x}, {"y", centre.y - 12.0f * i}, {"phase", "move"}});
   EXPECT_TRUE(f.fields()["draggingStat"]);
   EXPECT_LT(f.engine().find("Canvas/StatPanel/Body/ListArea/Stats")->rectTransform()->anchoredPosition.y, list0)
       << "the press on the button drags the list";
@@ -94,8 +95,7 @@ TEST(MenuStats, AReplayStartsItsRowsRaceUnlessThePressWasADrag) {
   EXPECT_EQ(f.sceneName(), "MainMenu") << "a drag is no tap";
   EXPECT_EQ(f.pref("life"), 3);
 
-  EXPECT_NEAR(f.engine().find("Canvas/StatPanel/Body/ListArea/Stats")->rectTransform()->anchoredPosition.y, list0,
-              0.5f)
+  EXPECT_NEAR(f.engine().find("Canvas/StatPanel/Body/ListArea/Stats")->rectTransform()->anchoredPosition.y, list0, 0.5f)
       << "the list is pulled back to its top";
   EXPECT_EQ(f.tap(replay)["ok"], true);
   EXPECT_EQ(atlas::DataManager::instance->country, 5);
@@ -109,8 +109,8 @@ TEST(MenuStats, EveryFiveFirstPlacesShowAPostcardAtOnce) {
   for (int i = 0; i < 12; ++i) s.ints["Placement" + std::to_string(i)] = 1;
   MenuFixture f(s);
   auto postcard = [&](int k) {
-    return f.engine().find("Canvas/StatPanel/Body/Header/Postcards/Slot" + std::to_string(k) + "/Postcard" +
-                           std::to_string(k))
+    return f.engine()
+        .find("Canvas/StatPanel/Body/Header/Postcards/Slot" + std::to_string(k) + "/Postcard" + std::to_string(k))
         ->activeSelf();
   };
   f.menu().ToggleStatPanel();

@@ -52,8 +52,11 @@ TEST(ScreenFitting, AViewWidensForATallerScreenAndStaysSaneBeyondItsRatios) {
     glm::ivec2 screen;
     float fov;
     float z;
-  } cases[] = {{{1080, 1728}, 55.0f, 2.5f}, {{1080, 2160}, 60.0f, 0.0f}, {{1080, 1440}, 50.0f, 5.0f},
-               {{1920, 1080}, 50.0f, 5.0f}, {{200, 4000}, 60.0f, 0.0f}};
+  } cases[] = {{{1080, 1728}, 55.0f, 2.5f},
+               {{1080, 2160}, 60.0f, 0.0f},
+               {{1080, 1440}, 50.0f, 5.0f},
+               {{1920, 1080}, 50.0f, 5.0f},
+               {{200, 4000}, 60.0f, 0.0f}};
   for (const Case& c : cases) {
     TestWorld w;
     w.engine.setScreenSize(c.screen);
