@@ -24,6 +24,8 @@ namespace layout = menulayout;
 
 constexpr const char* kJokerIcons[3] = {"Icons/second-try", "Icons/half", "Icons/stopwatch"};
 constexpr glm::vec4 kShade{0.05f, 0.08f, 0.18f, 1.0f};
+// The captions of the trophy and the reward stand over the globe's top, clear of the bars.
+constexpr glm::vec2 kCaption = menulayout::kGlobeCentre + glm::vec2(0.0f, menulayout::kGlobeSize * 0.5f - 60.0f);
 constexpr glm::vec4 kGreen{0.20f, 0.74f, 0.42f, 1.0f};
 constexpr glm::vec4 kSparkColours[3] = {
     {1.0f, 0.84f, 0.26f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.55f, 0.36f, 0.96f, 1.0f}};
@@ -52,7 +54,7 @@ void buildReward(MenuBuild& b) {
   auto& layer = rect(*b.popups, "Reward", anchors::stretch, {0, 0}, {0, 0});
   auto& bg = rect(layer.object(), "RewardBg", anchors::stretch, {0, 0}, {0, 0});
   auto& dim = shade(bg.object(), "Shade");
-  localized(dim.object(), "Title", anchors::center, {0, -260}, {1000, 140}, UiText::menuRewardTitle,
+  localized(dim.object(), "Title", anchors::center, kCaption, {1000, 140}, UiText::menuRewardTitle,
             {.size = 92, .color = colors::trophy, .bold = true, .minSize = 50, .outline = 8});
   dim.object().setActive(false);
   b.w.jokerBg = &bg.object().add<engine::Animator>(menumotions::fade("Shade", 0.55f, "In", "Out"));
@@ -117,7 +119,7 @@ void dayCell(engine::Object& card, MenuBuild& b, int day, glm::vec2 at) {
         ->pivot = {0.5f, 0.5f};
     ++shown;
   }
-  auto& tick = picture(cell.object(), "Tick", anchors::topRight, {24, 24}, {80, 80}, res.picture("Icons/check"));
+  auto& tick = picture(cell.object(), "Tick", anchors::bottomRight, {22, -22}, {76, 76}, res.picture("Icons/check"));
   tick.object().setActive(false);
   if (day < 6) b.w.scene.dailyTicks.push_back(&tick.object());
 }
@@ -165,10 +167,9 @@ engine::Object& caption(MenuBuild& b, const std::string& name, int text, glm::ve
 }
 
 void buildCaptions(MenuBuild& b) {
-  const glm::vec2 under = layout::kGlobeCentre - glm::vec2(0.0f, layout::kGlobeSize * 0.5f + 40.0f);
-  b.w.trophy.placementTexts = {&caption(b, "TrophyCaption1", UiText::trophyFirst, under, 110.0f),
-                               &caption(b, "TrophyCaption2", UiText::trophySecond, under, 110.0f)};
-  b.w.trophy.lifeBack = &caption(b, "LifeBack", UiText::trophyLifeBack, under - glm::vec2(0.0f, 130.0f), 64.0f);
+  b.w.trophy.placementTexts = {&caption(b, "TrophyCaption1", UiText::trophyFirst, kCaption, 110.0f),
+                               &caption(b, "TrophyCaption2", UiText::trophySecond, kCaption, 110.0f)};
+  b.w.trophy.lifeBack = &caption(b, "LifeBack", UiText::trophyLifeBack, kCaption - glm::vec2(0.0f, 120.0f), 64.0f);
 }
 
 }  // namespace

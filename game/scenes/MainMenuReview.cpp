@@ -26,7 +26,7 @@ engine::ReviewService& buildReviewDialog(MenuBuild& b) {
   auto& dialog = root.object().add<ReviewDialog>();
   dialog.available = b.engine.settings().getBool("menu.reviewAvailable", true);
   dialog.litStar = colors::trophy;
-  dialog.dimStar = {0.78f, 0.82f, 0.88f, 1.0f};
+  dialog.dimStar = {0.45f, 0.48f, 0.56f, 0.45f};
 
   auto& dim = image(root.object(), "Dim", anchors::stretch, {0, 0}, {0, 0}, {0.05f, 0.08f, 0.18f, 0.0f});
   dim.object().setActive(false);
