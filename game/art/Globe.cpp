@@ -9,10 +9,16 @@
 namespace atlas::art {
 
 std::shared_ptr<engine::Mesh> globe(float radius) {
+  // Made once for each size and shared by every visit of the menu.
+  static float madeFor = 0.0f;
+  static std::shared_ptr<engine::Mesh> made;
+  if (made && madeFor == radius) return made;
   engine::Mesh m = engine::shapes::sphere(radius, 64, 32, glm::vec4(1.0f));
   // The sphere's texture runs round eastwards seen from inside; a map is read from outside.
   for (engine::Vertex& v : m.vertices) v.uv.x = 1.0f - v.uv.x;
-  return std::make_shared<engine::Mesh>(std::move(m));
+  madeFor = radius;
+  made = std::make_shared<engine::Mesh>(std::move(m));
+  return made;
 }
 
 std::shared_ptr<engine::Mesh> sunburst(float radius, int rays) {

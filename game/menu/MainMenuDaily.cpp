@@ -31,7 +31,7 @@ void MainMenuManager::UpdateDailyScreen() {
 
 engine::Routine MainMenuManager::WaitForDaily() {
   while (!free()) co_await engine::nextFrame();
-  setTrigger(w_.scene.dailyPanel, "In");
+  fire(w_.scene.dailyPanel, "In");
   playSound(sounds::DailyPanel);
   dailyAvailable = false;
   dailyOffered_ = true;
@@ -41,7 +41,7 @@ engine::Routine MainMenuManager::WaitForDaily() {
 void MainMenuManager::GiveDaily() {
   if (broken_ || !dailyOffered_) return;  // one claim per offered reward, however often the button is tapped
   dailyOffered_ = false;
-  setTrigger(w_.scene.dailyPanel, "Out");
+  fire(w_.scene.dailyPanel, "Out");
   playSound(sounds::DailyClaimed);
   PlayerData& player = *PlayerData::instance;
   const int s = std::clamp(player.GetDaily(), 0, 6);

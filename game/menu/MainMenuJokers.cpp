@@ -100,9 +100,9 @@ void MainMenuManager::CountJokers() {
 }
 
 engine::Routine MainMenuManager::JokerSpawner(std::array<int, 3> diffs) {
-  setTrigger(w_.jokerBg, "In");
+  fire(w_.jokerBg, "In");
   co_await engine::wait(0.1f);
-  for (engine::Animator* burst : w_.poppers) setTrigger(burst, "Play");
+  for (engine::Animator* burst : w_.poppers) fire(burst, "Play");
   playSound(sounds::Sparkle);
 
   const std::vector<engine::Animator*>* kinds[3] = {&w_.twicePrefabs, &w_.halfPrefabs, &w_.timePrefabs};
@@ -110,7 +110,7 @@ engine::Routine MainMenuManager::JokerSpawner(std::array<int, 3> diffs) {
     const int d = diffs[static_cast<size_t>(id)];
     if (d <= 0) continue;
     const std::vector<engine::Animator*>& icons = *kinds[id];
-    setTrigger(icons[0], "Go");
+    fire(icons[0], "Go");
     co_await engine::wait(kGo);
     for (int u = 0; u < d; ++u) {
       // The big icon flies last; the small ones take turns before it.
@@ -119,7 +119,7 @@ engine::Routine MainMenuManager::JokerSpawner(std::array<int, 3> diffs) {
         const size_t r = static_cast<size_t>(u) % icons.size();
         icon = r == 0 ? 1 : r;
       }
-      setTrigger(icons[icon], "Leave");
+      fire(icons[icon], "Leave");
       startRoutine(IndividualJokerRoutine(id, kAnim));
       co_await engine::wait(0.1f);
     }
@@ -131,10 +131,10 @@ engine::Routine MainMenuManager::JokerSpawner(std::array<int, 3> diffs) {
     const int from = life, to = std::min(savedLives(), static_cast<int>(w_.lifePrefabs.size()));
     if (from < to) {
       livesFlew = true;
-      setTrigger(w_.lifePrefabs[static_cast<size_t>(to - 1)], "Go");
+      fire(w_.lifePrefabs[static_cast<size_t>(to - 1)], "Go");
       co_await engine::wait(kGo);
       for (int i = std::max(from, 0); i < to; ++i) {
-        setTrigger(w_.lifePrefabs[static_cast<size_t>(i)], ("Leave" + std::to_string(i)).c_str());
+        fire(w_.lifePrefabs[static_cast<size_t>(i)], ("Leave" + std::to_string(i)).c_str());
         startRoutine(IndividualLifeRoutine(i, kAnim));
         co_await engine::wait(0.2f);
       }
@@ -143,7 +143,7 @@ engine::Routine MainMenuManager::JokerSpawner(std::array<int, 3> diffs) {
   }
   if (livesFlew) co_await engine::wait(kAnim);
 
-  setTrigger(w_.jokerBg, "Out");
+  fire(w_.jokerBg, "Out");
   CheckFreeJoker();
   if (countQueued_) {
     countQueued_ = false;
@@ -157,7 +157,7 @@ engine::Routine MainMenuManager::JokerSpawner(std::array<int, 3> diffs) {
 engine::Routine MainMenuManager::IndividualJokerRoutine(int id, float time) {
   co_await engine::wait(time - 1.0f / 30.0f);
   engine::Text* counter = w_.jokerCounts[static_cast<size_t>(id)];
-  if (engine::Object* parent = counter->object().parent()) setTrigger(parent->get<engine::Animator>(), "Pop");
+  if (engine::Object* parent = counter->object().parent()) fire(parent->get<engine::Animator>(), "Pop");
   co_await engine::wait(1.0f / 30.0f);
   const size_t i = static_cast<size_t>(id);
   counter->text = std::to_string(jokerNums[i] + 1);

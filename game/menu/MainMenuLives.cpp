@@ -66,7 +66,7 @@ void MainMenuManager::AdWatched() {
 
 engine::Routine MainMenuManager::EnableAdButton() {
   co_await engine::wait(1.0f);
-  if (w_.scene.adLifeButton->object().activeInHierarchy()) setTrigger(w_.scene.adLifeButton, "Go");
+  if (w_.scene.adLifeButton->object().activeInHierarchy()) fire(w_.scene.adLifeButton, "Go");
 }
 
 engine::Routine MainMenuManager::IndividualLifeRoutine(int id, float time) {
@@ -75,7 +75,7 @@ engine::Routine MainMenuManager::IndividualLifeRoutine(int id, float time) {
   show(&icon->object(), true);
   playSound(sounds::LifeGained);
   co_await engine::nextFrame();
-  setTrigger(icon, "Go");
+  fire(icon, "Go");
 }
 
 }  // namespace atlas

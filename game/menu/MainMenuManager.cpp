@@ -161,8 +161,6 @@ void MainMenuManager::playSound(int id) {
   if (w_.sound) w_.sound->play(id);
 }
 
-void MainMenuManager::setTrigger(engine::Animator* a, const char* trigger) { fire(a, trigger); }
-
 engine::Animator* MainMenuManager::lifeHolder() const {
   if (w_.scene.lives.empty() || !w_.scene.lives[0]) return nullptr;
   engine::Object* slot = w_.scene.lives[0]->object().parent();
@@ -196,7 +194,7 @@ void MainMenuManager::GoToGame(int id) {
     show(w_.scene.block, true);
     startRoutine(WaitForLoad());
   } else {
-    setTrigger(lifeHolder(), "Go");
+    fire(lifeHolder(), "Go");
     playSound(sounds::JokerDenied);
     startRoutine(EnableAdButton());
   }
@@ -217,7 +215,7 @@ engine::Routine MainMenuManager::WaitForLoad() {
     hold();
     playSound(sounds::ButtonTap);
     if (static_cast<size_t>(lives) <= w_.scene.lives.size())
-      setTrigger(w_.scene.lives[static_cast<size_t>(lives - 1)], "Leave");
+      fire(w_.scene.lives[static_cast<size_t>(lives - 1)], "Leave");
     PlayerData::instance->SetLives(lives - 1);
     co_await engine::wait(0.8f);
     if (std::unique_ptr<AdWait> ad = showAd(AdType::Interstitial, 0)) {

@@ -188,7 +188,6 @@ class MainMenuManager : public engine::Component {
   int savedLives() const;
   int maxLives() const;
   void playSound(int id);
-  void setTrigger(engine::Animator* a, const char* trigger);
   // The life icons' holder: two levels above the first icon.
   engine::Animator* lifeHolder() const;
 

@@ -110,12 +110,12 @@ engine::Routine MainMenuManager::TrySpinningThatsAGoodTrick(int dir) {
   }
   if (spinCount >= 2) {
     co_await engine::wait(kOldTicketLeaves);
-    setTrigger(w_.scene.ticket, "Leave");
+    fire(w_.scene.ticket, "Leave");
   }
 
   float time = kAccelerating, speed = 0.0f;
   w_.scene.spin->object().transform().setLocalEulerAngles({0.0f, 0.0f, dir == 1 ? 180.0f : 0.0f});
-  setTrigger(w_.scene.spin, "Enter");
+  fire(w_.scene.spin, "Enter");
   playSound(sounds::GlobeSpinStart);
   const float d = static_cast<float>(dir);
   while (time > 0.0f) {
@@ -128,7 +128,7 @@ engine::Routine MainMenuManager::TrySpinningThatsAGoodTrick(int dir) {
 
   const bool noLife = !w_.pro && savedLives() == 0;
   if (noLife) {
-    setTrigger(lifeHolder(), "Go");
+    fire(lifeHolder(), "Go");
     startRoutine(EnableAdButton());
     spinCount = 0;
   }
@@ -143,7 +143,7 @@ engine::Routine MainMenuManager::TrySpinningThatsAGoodTrick(int dir) {
 
   const DataManager* data = DataManager::instance;
   if (!noLife && !leaving_ && data && !data->countries.empty()) {
-    setTrigger(w_.scene.ticket, "Enter");
+    fire(w_.scene.ticket, "Enter");
     if (spinCount == 3) show(w_.scene.purple, false);
     if (spinCount == 2) {
       show(w_.scene.red, false);

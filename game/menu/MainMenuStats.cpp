@@ -85,19 +85,19 @@ void MainMenuManager::InitStatPage() {
 
 void MainMenuManager::OpenStatPanel() {
   if (broken_) return;
-  if (!w_.scene.statOpen) setTrigger(w_.scene.statPanel, "Enter");
+  if (!w_.scene.statOpen) fire(w_.scene.statPanel, "Enter");
   w_.scene.statOpen = true;
 }
 
 void MainMenuManager::CloseStatPanel() {
   if (broken_) return;
-  if (w_.scene.statOpen) setTrigger(w_.scene.statPanel, "Leave");
+  if (w_.scene.statOpen) fire(w_.scene.statPanel, "Leave");
   w_.scene.statOpen = false;
 }
 
 void MainMenuManager::ToggleStatPanel() {
   if (broken_) return;
-  setTrigger(w_.scene.statPanel, w_.scene.statIn ? "Leave" : "Enter");
+  fire(w_.scene.statPanel, w_.scene.statIn ? "Leave" : "Enter");
   playSound(w_.scene.statIn ? sounds::PanelClose : sounds::PanelOpen);
   w_.scene.statIn = !w_.scene.statIn;
   startRoutine(StatCD());

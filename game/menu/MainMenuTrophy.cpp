@@ -31,16 +31,16 @@ engine::Routine MainMenuManager::ShowTrophy(int place) {
     engine::Animator* cup = t.trophies[i];
     show(&cup->object(), true);
     show(t.placementTexts[i], true);
-    setTrigger(t.placementTexts[i]->get<engine::Animator>(), "In");
+    fire(t.placementTexts[i]->get<engine::Animator>(), "In");
     t.trophyAnchor->follow(cup->object().get<ScreenPlacement>());
-    setTrigger(cup, "In");
-    setTrigger(t.trophyBg, "In");
+    fire(cup, "In");
+    fire(t.trophyBg, "In");
     playSound(sounds::TrophyShine);
     co_await engine::wait(2.0f);
-    setTrigger(cup, "Out");
-    setTrigger(t.trophyAnim, "Out");
-    setTrigger(t.trophyBg, "Out");
-    setTrigger(t.placementTexts[i]->get<engine::Animator>(), "Out");
+    fire(cup, "Out");
+    fire(t.trophyAnim, "Out");
+    fire(t.trophyBg, "Out");
+    fire(t.placementTexts[i]->get<engine::Animator>(), "Out");
   }
   if (!w_.pro && place == 1 && savedLives() <= maxLives() - 1) {
     co_await engine::wait(1.0f);
@@ -49,7 +49,7 @@ engine::Routine MainMenuManager::ShowTrophy(int place) {
     if (lives >= maxLives()) w_.lifeTimeKeeper->ResetRefTime();
     PlayerData::instance->SetLives(lives + 1);
     show(t.lifeBack, true);
-    setTrigger(t.lifeBack->get<engine::Animator>(), "In");
+    fire(t.lifeBack->get<engine::Animator>(), "In");
     CountJokers();
   }
   release();
@@ -69,7 +69,7 @@ engine::Routine MainMenuManager::ShowTrophy(int place) {
   }
   if (t.lifeBack && t.lifeBack->activeSelf()) {
     co_await engine::wait(2.0f);
-    setTrigger(t.lifeBack->get<engine::Animator>(), "Out");
+    fire(t.lifeBack->get<engine::Animator>(), "Out");
   }
 }
 
@@ -102,15 +102,15 @@ engine::Routine MainMenuManager::ShowReview() {
 
 engine::Routine MainMenuManager::SpinTutorial() {
   hold();  // for the rest of this visit
-  setTrigger(w_.tutorial.tutorial, "Enter");
-  setTrigger(w_.tutorial.hand, "Swipe");
+  fire(w_.tutorial.tutorial, "Enter");
+  fire(w_.tutorial.hand, "Swipe");
   w_.tutorial.text->SetId(UiText::tutorialSpin);
   playSound(sounds::TutorialPop);
   co_await engine::wait(0.5f);
   for (;;) {
     if (spinning) {
       if (w_.tutorial.manager && !w_.tutorial.manager->spinDone) w_.tutorial.manager->SetSpinDone();
-      setTrigger(w_.tutorial.tutorial, "Exit");
+      fire(w_.tutorial.tutorial, "Exit");
     }
     co_await engine::nextFrame();
   }
@@ -132,7 +132,7 @@ void MainMenuManager::pointHandAt(const engine::RectTransform* anchor) {
 
 engine::Routine MainMenuManager::ReturnTutorial() {
   TutorialComponents& t = w_.tutorial;
-  setTrigger(t.tutorial, "Enter");
+  fire(t.tutorial, "Enter");
   show(&t.hand->object(), false);
   playSound(sounds::TutorialPop);
   if (!w_.pro) {
@@ -144,7 +144,7 @@ engine::Routine MainMenuManager::ReturnTutorial() {
     while (!tappedThisFrame()) co_await engine::nextFrame();
   }
   show(&t.hand->object(), true);
-  setTrigger(t.hand, "Click");
+  fire(t.hand, "Click");
   show(t.center, false);
   show(t.centerHole, true);
   struct Step {
@@ -164,7 +164,7 @@ engine::Routine MainMenuManager::ReturnTutorial() {
     while (!tappedThisFrame()) co_await engine::nextFrame();
   }
   if (t.manager) t.manager->SetReturnDone();
-  setTrigger(t.tutorial, "Exit");
+  fire(t.tutorial, "Exit");
   release();
 }
 
