@@ -134,6 +134,7 @@ enum UiText : int {
     commonNo = 126,              // No
     raceCorrectAnswers = 127,    // Correct answers
     commonAnonymous = 128,       // Anonymous
+    charUnlockNeeds = 129,       // Finish first in {0} countries to unlock this pilot ({1} so far)
 };
 
 // Every id above, in order, for checks that walk the whole table.
@@ -267,6 +268,7 @@ inline constexpr UiText kAllUiTexts[] = {
     commonNo,
     raceCorrectAnswers,
     commonAnonymous,
+    charUnlockNeeds,
 };
 
 }  // namespace atlas
