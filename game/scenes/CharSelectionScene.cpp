@@ -63,7 +63,7 @@ void buildStage(engine::Scene& scene, engine::Engine& e, CharSelectManager::Menu
   auto& grass = meadow.add<engine::MeshRenderer>();
   grass.mesh = std::make_shared<engine::Mesh>(
       engine::MeshBuilder()
-          .add(engine::shapes::cylinder(40.0f, 0.1f, 48), art::at({0.0f, -0.05f, 0.0f}), art::palette::kGrass)
+          .add(engine::shapes::cylinder(150.0f, 0.1f, 64), art::at({0.0f, -0.05f, 0.0f}), art::palette::kGrass)
           .build());
   grass.materials = {art::litMaterial()};
   // A few trees far off; the scenery models stand out of their carrier's +z, so each is turned upright.

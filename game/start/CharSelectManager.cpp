@@ -1,5 +1,7 @@
 #include "game/start/CharSelectManager.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -39,7 +41,7 @@ std::string uiText(int id, std::string_view fallback) {
 std::string fillIn(std::string text, std::initializer_list<int> numbers) {
   int k = 0;
   for (int n : numbers) {
-    const std::string mark = "{" + std::to_string(k++) + "}";
+    const std::string mark = fmt::format("{{{}}}", k++);
     if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), std::to_string(n));
   }
   return text;
@@ -92,7 +94,10 @@ void CharSelectManager::update() {
     if (in.keyWentDown("left")) Left();
     if (in.keyWentDown("right")) Right();
     if (in.keyWentDown("return")) Select();
+  } else if (in.keyWentDown("escape") && !fieldWasFocused) {
+    CancelName();  // the first escape (or a phone's back) leaves the field, the next one the panel
   }
+  fieldWasFocused = menu.inputField->focused();
   // The swipe: the pointer's movement from one frame to the next, so only a quick stroke counts.
   if (!in.pointerHeld() && !in.pointerWentDown()) {
     prevMouseX = -1.0f;

@@ -110,7 +110,8 @@ class CharSelectManager : public engine::Component {
   bool cooldown = false;
   int numUnlocked = 0;
   bool leaving = false;
-  bool ready = false;  // wired and checked
+  bool fieldWasFocused = false;  // at the end of the last frame (the field takes the first escape)
+  bool ready = false;            // wired and checked
   SoundCaller* sound = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Input.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -52,6 +53,11 @@ void StartMenuManager::created() {
     ui.lang = static_cast<LocalLanguage>(saved);
     ui.langText->text = saved == 0 || saved == 1 ? std::string(languageName(ui.lang)) : std::to_string(saved);
   }
+}
+
+void StartMenuManager::update() {
+  // Escape (a phone's back) closes the language menu.
+  if (ready && ui.uiOpen && engine().input().keyWentDown("escape")) CloseLangMenu();
 }
 
 void StartMenuManager::tap() {

@@ -53,6 +53,7 @@ class StartMenuManager : public engine::Component {
 
  protected:
   void created() override;
+  void update() override;
 
  private:
   engine::Routine Leave();

@@ -8,6 +8,7 @@
 #include "engine/io/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "game/presentation/SoundId.h"
 #include "game/progress/PlayerData.h"
 #include "game/start/CharSelectManager.h"
@@ -238,6 +239,18 @@ TEST(CharSelect, CancelEmptiesTheFieldAndGoesBackToBrowsing) {
   EXPECT_FALSE(f.interactable(kField));
   f.arrow("Next");
   EXPECT_EQ(f.current(), 1) << "browsing again";
+}
+
+TEST(CharSelect, EscapeLeavesTheFieldFirstAndThenThePanel) {
+  CharScreen f;
+  f.choose();
+  ASSERT_TRUE(f.engine().events().focus());
+  f.ask({{"do", "key"}, {"key", "escape"}});
+  EXPECT_EQ(f.engine().events().focus(), nullptr);
+  EXPECT_TRUE(f.manager().variables().onName);
+  f.ask({{"do", "key"}, {"key", "escape"}});
+  EXPECT_FALSE(f.manager().variables().onName);
+  EXPECT_TRUE(f.interactable("Canvas/Select"));
 }
 
 TEST(CharSelect, EachCharacterWearsItsLiveryAndARandomOutfit) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "game/content/DataManager.h"
 #include "game/content/UiText.h"
 #include "game/presentation/SoundId.h"
@@ -127,6 +128,13 @@ TEST(StartMenu, TheToggleOpensAndClosesTheLanguageMenu) {
   // Faded out, the closed menu lets touches through to what lies under it.
   f.seconds(0.4f);
   EXPECT_EQ(f.ask({{"do", "find"}, {"path", "Canvas/LangMenu"}})["color"][3], 0.0);
+  EXPECT_FALSE(f.engine().find("Canvas/LangMenu")->get<engine::Image>()->raycastTarget);
+  EXPECT_FALSE(f.engine().find("Canvas/LangMenu/LangTR")->get<engine::Image>()->raycastTarget);
+  // Escape closes it too.
+  f.tap("Canvas/LangToggle");
+  f.ask({{"do", "key"}, {"key", "escape"}});
+  EXPECT_FALSE(manager(f).elements().uiOpen);
+  EXPECT_EQ(f.triggers("Canvas/LangMenu"), std::vector<std::string>({"Enter", "Leave"}));
 }
 
 TEST(StartMenu, StartTappedTwiceLeavesOnce) {
