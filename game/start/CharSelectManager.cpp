@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -37,6 +39,14 @@ std::string uiText(int id, std::string_view fallback) {
   return std::string(fallback);
 }
 
+// A character's display name: the decimal id of a user-interface text.
+std::optional<int> textId(const std::string& name) {
+  int id = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+  if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+  return id;
+}
+
 // `text` with "{0}", "{1}", ... replaced by the numbers.
 std::string fillIn(std::string text, std::initializer_list<int> numbers) {
   int k = 0;
@@ -59,11 +69,8 @@ void CharSelectManager::created() {
   std::string missing;
   if (menu.charCount <= 0 || static_cast<int>(menu.charObjects.size()) != menu.charCount) missing += " the characters,";
   if (menu.charMeshes.size() != menu.charObjects.size()) missing += " a body per character,";
-  for (const Character& c : menu.charObjects) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(c.name.data(), c.name.data() + c.name.size(), id);
-    if (error != std::errc() || end != c.name.data() + c.name.size()) missing += " a name id,";
-  }
+  for (const Character& c : menu.charObjects)
+    if (!textId(c.name)) missing += " a name id,";
   if (!menu.charAnim) missing += " the character's animation,";
   if (!menu.nameText) missing += " the name label,";
   if (!menu.inputField) missing += " the name field,";
@@ -153,10 +160,7 @@ void CharSelectManager::UpdateCharacter() {
   engine::MeshRenderer* body = menu.charMeshes[static_cast<size_t>(c)];
   if (engine::Material* clothes = body && !body->materials.empty() ? body->materials.back().get() : nullptr)
     clothes->setMainTextureOffset({0.33f * static_cast<float>(a), 0.33f * static_cast<float>(b)});
-  int nameId = 0;
-  const std::string& name = menu.charObjects[static_cast<size_t>(c)].name;
-  std::from_chars(name.data(), name.data() + name.size(), nameId);
-  menu.nameText->SetId(nameId);
+  menu.nameText->SetId(*textId(menu.charObjects[static_cast<size_t>(c)].name));
   const bool isLocked = locked(c);
   show(menu.lockButton, isLocked);
   if (menu.selectLook) menu.selectLook->color = isLocked ? menu.selectLockedColor : menu.selectOpenColor;
