@@ -189,7 +189,9 @@ TEST(CharSelect, TheNameIsSavedAsTypedOrAnonymous) {
     CharScreen f([&](engine::Prefs& p) { p.setInt("LocalLanguage", c.language); });
     f.arrow("Next");
     f.choose();
-    if (*c.typed) EXPECT_EQ(f.ask({{"do", "type"}, {"path", kField}, {"text", c.typed}})["ok"], true);
+    if (*c.typed) {
+      EXPECT_EQ(f.ask({{"do", "type"}, {"path", kField}, {"text", c.typed}})["ok"], true);
+    }
     ASSERT_EQ(f.tap("Canvas/NamePanel/Confirm")["ok"], true) << c.typed;
     EXPECT_EQ(f.prefs()["Name"], c.saved) << c.typed;
     EXPECT_EQ(f.prefs()["Character"], 1);
