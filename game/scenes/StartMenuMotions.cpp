@@ -48,7 +48,10 @@ Controller languagePanel() {
 }
 
 Controller characterIdle() {
-  AnimationClip rest, breathe, look, hop, chosen;
+  AnimationClip appear, rest, breathe, look, hop, chosen;
+  appear.track("", AnimProperty::Position).key(0, {0.0f, 0.0f, 0.0f});
+  appear.track("", AnimProperty::Rotation).key(0, {0.0f, 0.0f, 0.0f});
+  appear.track("", AnimProperty::Scale).key(0, 0.6f, Ease::OutBack).key(0.3f, 1.0f);
   rest.track("", AnimProperty::Position).key(0, {0.0f, 0.0f, 0.0f});
   rest.track("", AnimProperty::Rotation).key(0, {0.0f, 0.0f, 0.0f});
   rest.track("", AnimProperty::Scale).key(0, 1.0f);
@@ -94,12 +97,15 @@ Controller characterIdle() {
       .trigger("Chosen")
       .intParameter(ChooseIdle::kParameter, 0)
       .state("Idle", rest)
+      .state("Appear", appear)
       .state("Breathe", breathe)
       .state("Look", look)
       .state("Hop", hop)
       .state("Chosen", chosen)
-      .transition("*", "Idle")
+      .transition("*", "Appear")
       .on("ResetIdle")
+      .transition("Appear", "Idle")
+      .exitTime()
       .transition("*", "Chosen")
       .on("Chosen")
       .transition("Idle", "Breathe")

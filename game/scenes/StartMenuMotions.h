@@ -12,7 +12,7 @@ namespace atlas::motions {
 // "raycastTarget" of a ChildrenRaycast on the panel's own object.
 Controller languagePanel();
 // A character on its stand: idles in one of three ways ("Rnd" 1 to 3, chosen on entering "Idle"),
-// "ResetIdle" starts over from the rest pose, "Chosen" jumps for joy.
+// "ResetIdle" pops the character (just shown) up from the rest pose and starts over, "Chosen" jumps for joy.
 Controller characterIdle();
 // Turns the object about y for ever, one turn in `seconds`.
 Controller turntable(float seconds);
