@@ -134,7 +134,11 @@ enum UiText : int {
     commonNo = 126,              // No
     raceCorrectAnswers = 127,    // Correct answers
     commonAnonymous = 128,       // Anonymous
-    charUnlockNeeds = 129,       // Finish first in {0} countries to unlock this pilot ({1} so far)
+    racePlace4th = 129,          // 4th
+    racePlace5th = 130,          // 5th
+    racePlace7th = 131,          // 7th
+    racePlace9th = 132,          // 9th
+    charUnlockNeeds = 133,       // Finish first in {0} countries to unlock this pilot ({1} so far)
 };
 
 // Every id above, in order, for checks that walk the whole table.
@@ -268,6 +272,10 @@ inline constexpr UiText kAllUiTexts[] = {
     commonNo,
     raceCorrectAnswers,
     commonAnonymous,
+    racePlace4th,
+    racePlace5th,
+    racePlace7th,
+    racePlace9th,
     charUnlockNeeds,
 };
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Utf8.h"
 #include "game/art/SheetCells.h"
 #include "game/content/DataManager.h"
+#include "game/content/LocalText.h"
 #include "game/content/LocalizedText.h"
 #include "game/content/UiText.h"
 #include "game/presentation/SceneSignals.h"
@@ -31,13 +32,6 @@
 namespace atlas {
 
 namespace {
-
-// The user-interface text `id` of the loaded language, or `fallback` without one.
-std::string uiText(int id, std::string_view fallback) {
-  const DataManager* data = DataManager::instance;
-  if (data && id >= 0 && static_cast<size_t>(id) < data->uiTexts.size()) return data->uiTexts[static_cast<size_t>(id)];
-  return std::string(fallback);
-}
 
 // A character's display name: the decimal id of a user-interface text.
 std::optional<int> textId(const std::string& name) {
@@ -167,8 +161,7 @@ void CharSelectManager::UpdateCharacter() {
   if (isLocked && menu.lockText) {
     const int needed = (c - 1) * kFirstPlacesPerUnlock;
     const int have = PlayerData::instance ? PlayerData::instance->GetCompleted() : 0;
-    menu.lockText->text =
-        fillIn(uiText(UiText::charUnlockNeeds, "Finish first in {0} countries ({1} so far)"), {needed, have});
+    menu.lockText->text = fillIn(localText(DataManager::instance, UiText::charUnlockNeeds), {needed, have});
   }
 }
 
@@ -219,7 +212,7 @@ void CharSelectManager::NameUpdate(const std::string& text) { menu.currentInput 
 
 std::string CharSelectManager::nameToSave() const {
   const std::string typed = engine::utf8::withoutControls(menu.currentInput);
-  if (engine::utf8::trim(typed).empty()) return uiText(UiText::commonAnonymous, "Anonymous");
+  if (engine::utf8::trim(typed).empty()) return localText(DataManager::instance, UiText::commonAnonymous);
   return typed;
 }
 

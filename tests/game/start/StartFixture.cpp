@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
+#include "game/race/RaceAutomation.h"
 #include "game/scenes/GameScenes.h"
 
 namespace starttest {
@@ -15,6 +16,7 @@ StartFixture::StartFixture(const std::function<void(engine::Prefs&)>& prepare, c
   launch.scene = scene;
   atlas::launch(world_->engine, launch);
   automation_ = std::make_unique<engine::Automation>(world_->engine, backend_, testsupport::TestWorld::kStep);
+  atlas::addRaceAutomation(*automation_);  // as the game's command line does
   // Until the curtain of the first scene change has gone and the screen takes taps.
   world_->seconds(0.5f);
   world_->engine.audio().drainCalls();

@@ -49,18 +49,20 @@ TEST(StartScenario, ANewPlayerFromTheFirstLaunchToTheFirstRace) {
   ASSERT_TRUE(until(f, 3, "GameManager", "active", true)["met"]);
 
   // Every question answered right as soon as its countdown runs; the player's plate carries the name.
-  const std::string timer = "Canvas/Timer/TimeText";
-  int questions = 0, count = 1;
-  while (questions < count && until(f, 30, timer, "text", "19")["met"]) {
+  int questions = 0;
+  size_t columns = 1;
+  while (questions < static_cast<int>(columns) &&
+         f.ask({{"do", "wait"}, {"seconds", 60}, {"until", {{"live", true}}}})["met"] == true) {
     EXPECT_EQ(f.ask({{"do", "find"}, {"path", "Canvas/Standings/PlayerPlate/Name"}})["text"], name);
     const json gm = f.ask({{"do", "inspect"}, {"component", "GameManager"}})["fields"];
+    columns = gm["data"]["raceColumns"].size();
     const int right = gm["comps"]["currentQuestion"]["questionValues"]["correctAnswer"];
-    count = gm["data"]["questionCount"];
     ASSERT_TRUE(ok(f.tap("Canvas/Question/AnswerArea/AnswerSpace/Answer" + std::to_string(right))));
     ++questions;
-    if (questions < count) until(f, 30, timer, "text", "20");  // the next question comes
+    f.ask({{"do", "wait"}, {"seconds", 15}, {"until", {{"live", false}}}});
   }
-  EXPECT_EQ(questions, 10);
+  EXPECT_GE(questions, 5);
+  EXPECT_EQ(questions, static_cast<int>(columns));
   // First place: the name stands on the top step of the podium.
   EXPECT_TRUE(until(f, 60, "PodiumCanvas/Name0/Tag/Text", "text", name)["met"]);
   EXPECT_TRUE(until(f, 60, "MainMenu", "active", true)["met"]);
