@@ -19,6 +19,7 @@
 #include "game/content/UiText.h"
 #include "game/presentation/SceneInteractable.h"
 #include "game/presentation/SoundCaller.h"
+#include "game/presentation/Triggers.h"
 #include "game/progress/PlayerData.h"
 #include "game/scenes/RaceModels.h"
 #include "game/scenes/SceneKit.h"
@@ -108,10 +109,10 @@ void buildLock(engine::Object& canvas, engine::Resources& res, CharSelectManager
             {.size = 52, .color = colors::warning, .bold = true, .align = engine::Text::Align::Left});
   menu.lockText = &label(badge.object(), "Text", anchors::bottomLeft, {220, 18}, {680, 120}, "",
                          {.size = 44, .color = colors::ink, .align = engine::Text::Align::Left, .minSize = 30});
-  menu.lockAnim = &badge.object().add<engine::Animator>(motions::bump("Enter", 1.08f));
+  menu.lockAnim = &badge.object().add<engine::Animator>(motions::bump(triggers::Enter, 1.08f));
   auto& shake = badge.object().add<SceneInteractable>();
   shake.toPlay = menu.lockAnim;
-  shake.trigger = "Enter";
+  shake.trigger = triggers::Enter;
   badge.object().add<engine::Button>().onClick = [&shake] { shake.doInteract(); };
   menu.lockButton = &lock;
   lock.setActive(false);

@@ -1,6 +1,8 @@
 #include "game/scenes/StartMenuMotions.h"
 
 #include "engine/anim/AnimatorController.h"
+#include "game/presentation/Triggers.h"
+#include "game/start/CharSelectManager.h"
 #include "game/start/ChooseIdle.h"
 
 namespace atlas::motions {
@@ -26,22 +28,22 @@ Controller languagePanel() {
   closing.value("", "raycastTarget").key(0, 0.0f);
   closing.track("", AnimProperty::Scale).key(0, 1.0f, Ease::InQuad).key(0.18f, 0.9f);
   return AnimatorController::Builder("LanguagePanel")
-      .trigger("Enter")
-      .trigger("Leave")
+      .trigger(triggers::Enter)
+      .trigger(triggers::Leave)
       .state("Closed", closed)
       .state("Opening", opening)
       .state("Open", open)
       .state("Closing", closing)
       .transition("Closed", "Opening")
-      .on("Enter")
+      .on(triggers::Enter)
       .transition("Closing", "Opening")
-      .on("Enter")
+      .on(triggers::Enter)
       .transition("Opening", "Open")
       .exitTime()
       .transition("Open", "Closing")
-      .on("Leave")
+      .on(triggers::Leave)
       .transition("Opening", "Closing")
-      .on("Leave")
+      .on(triggers::Leave)
       .transition("Closing", "Closed")
       .exitTime()
       .build();
@@ -93,8 +95,8 @@ Controller characterIdle() {
       .key(0.7f, {1.12f, 0.86f, 1.12f}, Ease::OutBack)
       .key(1.0f, {1.0f, 1.0f, 1.0f});
   return AnimatorController::Builder("CharacterIdle")
-      .trigger("ResetIdle")
-      .trigger("Chosen")
+      .trigger(CharSelectManager::kResetIdle)
+      .trigger(CharSelectManager::kChosen)
       .intParameter(ChooseIdle::kParameter, 0)
       .state("Idle", rest)
       .state("Appear", appear)
@@ -103,11 +105,11 @@ Controller characterIdle() {
       .state("Hop", hop)
       .state("Chosen", chosen)
       .transition("*", "Appear")
-      .on("ResetIdle")
+      .on(CharSelectManager::kResetIdle)
       .transition("Appear", "Idle")
       .exitTime()
       .transition("*", "Chosen")
-      .on("Chosen")
+      .on(CharSelectManager::kChosen)
       .transition("Idle", "Breathe")
       .when(ChooseIdle::kParameter, AnimCompare::Equal, 1)
       .transition("Idle", "Look")

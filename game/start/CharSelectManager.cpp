@@ -27,6 +27,7 @@
 #include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/presentation/SoundId.h"
+#include "game/presentation/Triggers.h"
 #include "game/progress/PlayerData.h"
 
 namespace atlas {
@@ -78,7 +79,7 @@ void CharSelectManager::created() {
   ready = true;
   if (menu.currentChar < 0 || menu.currentChar >= menu.charCount) menu.currentChar = 0;
   // The previous screen left the curtain covering everything.
-  fireCurtain(engine(), "Leave");
+  fireCurtain(engine(), triggers::Leave);
   prevMouseX = -1.0f;
   menu.currentInput = menu.inputField->text();
   menu.inputField->onValueChanged = [this](const std::string& text) { NameUpdate(text); };
@@ -188,13 +189,13 @@ void CharSelectManager::Select() {
 
 void CharSelectManager::refuseLocked() {
   if (sound) sound->play(sounds::CharacterLocked);
-  fire(menu.lockAnim, kEnter);
+  fire(menu.lockAnim, triggers::Enter);
 }
 
 engine::Routine CharSelectManager::OpenNamePanel() {
   co_await engine::waitRealtime(std::chrono::milliseconds(tuning.chosenWaitMs));
   if (!menu.onName || leaving) co_return;
-  fire(menu.nameInputPanel, kEnter);
+  fire(menu.nameInputPanel, triggers::Enter);
   // On a phone this brings up the keyboard with the panel.
   menu.inputField->focus();
 }
@@ -203,7 +204,7 @@ void CharSelectManager::CancelName() {
   if (!ready || !menu.onName || leaving) return;
   tap();
   ToggleButtons();
-  fire(menu.nameInputPanel, kLeave);
+  fire(menu.nameInputPanel, triggers::Leave);
   menu.inputField->blur();
   menu.inputField->setText("");
 }
@@ -237,7 +238,7 @@ void CharSelectManager::ConfirmName() {
 }
 
 engine::Routine CharSelectManager::Leave() {
-  fireCurtain(engine(), "Enter");
+  fireCurtain(engine(), triggers::Enter);
   co_await engine::wait(tuning.leaveSeconds);
   engine().scenes().loadAsync("MainMenu");
 }

@@ -65,8 +65,6 @@ class CharSelectManager : public engine::Component {
 
   static constexpr const char* kResetIdle = "ResetIdle";
   static constexpr const char* kChosen = "Chosen";
-  static constexpr const char* kEnter = "Enter";
-  static constexpr const char* kLeave = "Leave";
 
   // The builder's one entry.
   void wire(MenuVariables variables, const Tuning& tuning);

@@ -15,6 +15,7 @@
 #include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/presentation/SoundId.h"
+#include "game/presentation/Triggers.h"
 #include "game/progress/PlayerData.h"
 
 namespace atlas {
@@ -45,7 +46,7 @@ void StartMenuManager::created() {
   }
   ready = true;
   // The previous screen left the curtain covering everything.
-  fireCurtain(engine(), "Leave");
+  fireCurtain(engine(), triggers::Leave);
   if (sound) sound->play(sounds::MusicMenu);
   engine::Prefs& prefs = engine().prefs();
   if (prefs.hasKey(kLanguageKey)) {
@@ -98,7 +99,7 @@ void StartMenuManager::OpenLangMenu() {
     return;
   }
   if (sound) sound->play(sounds::PanelOpen);
-  ui.langBG->setTrigger(kOpen);
+  ui.langBG->setTrigger(triggers::Enter);
   ui.uiOpen = true;
   ActivateButtons();
 }
@@ -106,7 +107,7 @@ void StartMenuManager::OpenLangMenu() {
 void StartMenuManager::CloseLangMenu() {
   if (!ready) return;
   if (sound) sound->play(sounds::PanelClose);
-  ui.langBG->setTrigger(kClose);
+  ui.langBG->setTrigger(triggers::Leave);
   ui.uiOpen = false;
   DeactivateButtons();
 }
@@ -128,7 +129,7 @@ void StartMenuManager::StartGame() {
 }
 
 engine::Routine StartMenuManager::Leave() {
-  fireCurtain(engine(), "Enter");
+  fireCurtain(engine(), triggers::Enter);
   co_await engine::wait(leaveSeconds);
   PlayerData* player = PlayerData::instance;
   const bool returning = player && player->CheckCharacter();

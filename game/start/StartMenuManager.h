@@ -32,10 +32,6 @@ class StartMenuManager : public engine::Component {
     LocalLanguage lang = LocalLanguage::EN;  // the language last chosen here
   };
 
-  // Trigger names of the language panel.
-  static constexpr const char* kOpen = "Enter";
-  static constexpr const char* kClose = "Leave";
-
   // The builder's one entry: the screen's widgets and the wait before the next scene loads (seconds).
   void wire(const UiElements& elements, float leaveSeconds);
   const UiElements& elements() const { return ui; }
