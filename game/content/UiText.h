@@ -5,136 +5,160 @@ namespace atlas {
 
 // Ids of the user-interface texts: text id k is line k of "Data/EN UI Data" and "Data/TR UI Data".
 enum UiText : int {
-  gameTitle = 0,               // Atlas Race
-  startTapToStart = 1,         // Tap to start
-  startButton = 2,             // Start
-  startLanguage = 3,           // Language
-  startChooseLanguage = 4,     // Choose a language
-  startLanguageEnglish = 5,    // English
-  startLanguageTurkish = 6,    // Türkçe
-  commonLoading = 7,           // Loading…
-  commonOk = 8,                // OK
-  commonCancel = 9,            // Cancel
-  commonClose = 10,            // Close
-  tutorialSpin = 11,           // Swipe the globe to spin it. Where will your next flight take you?
-  tutorialReturnFirst = 12,    // Brilliant, first place! This country’s trophy is yours now.
-  tutorialReturnOther = 13,    // Well flown! Finish first to win this country’s trophy.
-  tutorialPointStats = 14,     // Your results are kept here. Tap to see every country and race it again.
-  tutorialPointLives = 15,     // Every race costs a life. Lives come back over time, and a first place gives one back.
-  tutorialPointSpin = 16,      // Now spin the globe for your next race. Have a good flight!
-  charAda = 17,                // Captain Ada
-  charLeo = 18,                // Pilot Leo
-  charMira = 19,               // Doctor Mira
-  charKaan = 20,               // Explorer Kaan
-  charZeynep = 21,             // Grandma Zeynep
-  charTom = 22,                // Professor Tom
-  charChoose = 23,             // Choose your pilot
-  charSelect = 24,             // Select
-  charLocked = 25,             // Locked
-  charUnlockHint = 26,         // Finish first in 10 countries to unlock the next pilot
-  charNameTitle = 27,          // What is your name?
-  charNamePlaceholder = 28,    // Type your name
-  charConfirm = 29,            // Confirm
-  commonBack = 30,             // Back
-  menuChangePilot = 31,        // Change pilot
-  menuLives = 32,              // Lives
-  menuLivesFull = 33,          // Full
-  menuNextLifeIn = 34,         // Next life in
-  menuNoLivesLeft = 35,        // No lives left!
-  menuWatchAdForLife = 36,     // Watch an ad for a free life
-  menuJokers = 37,             // Jokers
-  jokerSecondTry = 38,         // Second try
-  jokerHalf = 39,              // Half
-  jokerTime = 40,              // Extra time
-  menuNextFreeJokerIn = 41,    // Next free joker in
-  menuRewardTitle = 42,        // You got a reward!
-  dailyTitle = 43,             // Daily reward
-  dailyDay1 = 44,              // Day 1
-  dailyDay2 = 45,              // Day 2
-  dailyDay3 = 46,              // Day 3
-  dailyDay4 = 47,              // Day 4
-  dailyDay5 = 48,              // Day 5
-  dailyDay6 = 49,              // Day 6
-  dailyDay7 = 50,              // Day 7
-  dailyClaim = 51,             // Claim
-  dailyComeBack = 52,          // Come back tomorrow for the next reward!
-  dailyKeepStreak = 53,        // Claim every day to keep your streak!
-  spinTitle = 54,              // Spin the globe!
-  spinButton = 55,             // Spin
-  spinAgainWithAd = 56,        // Watch an ad to spin again
-  spinFree = 57,               // Free
-  ticketTitle = 58,            // Boarding pass
-  ticketDestination = 59,      // Destination
-  ticketPassenger = 60,        // Passenger
-  ticketPlay = 61,             // Play
-  statsTitle = 62,             // My countries
-  statsResult = 63,            // Result
-  statsReplay = 64,            // Replay
-  statsNotRaced = 65,          // Not raced yet
-  statsFirstPlaces = 66,       // First places
-  statsPostcards = 67,         // Postcards
-  statsPostcardHint = 68,      // Every 5 first places earn a new postcard
-  statsNewPostcard = 69,       // New postcard!
-  shopTitle = 70,              // Shop
-  shopBuy = 71,                // Buy
-  shopLivesFull = 72,          // Lives are full
-  shopUnavailable = 73,        // The shop is not available right now
-  shopBestValue = 74,          // Best value
-  codeTitle = 75,              // Campaign code
-  codePrompt = 76,             // Enter your code
-  codeRedeem = 77,             // Redeem
-  codeRewardInfo = 78,         // A valid code gives 20 of each joker
-  trophyFirst = 79,            // First place!
-  trophySecond = 80,           // Second place!
-  trophyThird = 81,            // Third place!
-  trophyLifeBack = 82,         // A life back for your win!
-  reviewTitle = 83,            // Enjoying Atlas Race?
-  reviewPrompt = 84,           // Tell us with a rating in the store!
-  reviewRateNow = 85,          // Rate now
-  reviewNotNow = 86,           // Not now
-  raceGetReady = 87,           // Get ready!
-  raceWaitingForRivals = 88,   // Waiting for rivals…
-  raceTakeoff = 89,            // Takeoff!
-  raceQuestion = 90,           // Question
-  raceTime = 91,               // Time
-  raceTimeUp = 92,             // Time’s up!
-  raceCorrect = 93,            // Correct!
-  raceWrong = 94,              // Wrong!
-  raceSecondTryOn = 95,        // Second try is on: if you miss, pick again
-  raceNoJokersLeft = 96,       // No jokers of this kind left
-  raceJokerHint = 97,          // Stuck? Use a joker!
-  raceStandings = 98,          // Standings
-  raceYou = 99,                // You
-  racePlace = 100,             // Place
-  raceLanding = 101,           // Landing…
-  podiumTitle = 102,           // Podium
-  raceRetry = 103,             // Retry
-  raceContinue = 104,          // Continue
-  racePause = 105,             // Pause
-  racePaused = 106,            // Paused
-  raceResume = 107,            // Resume
-  raceLeave = 108,             // Leave race
-  raceLeaveConfirm = 109,      // Leave this race? Your result will not be saved.
-  settingsTitle = 110,         // Settings
-  settingsSound = 111,         // Sound
-  settingsMusic = 112,         // Music
-  settingsOn = 113,            // On
-  settingsOff = 114,           // Off
-  adTitle = 115,               // Advertisement
-  adRewardIn = 116,            // Reward in
-  adSkip = 117,                // Skip
-  adNotReady = 118,            // No ad is ready. Try again in a moment.
-  storeTestTitle = 119,        // Test store
-  storeConfirmPurchase = 120,  // Buy this item?
-  rateDialogTitle = 121,       // Rate Atlas Race
-  rateDialogStars = 122,       // How many stars would you give?
-  commonThanks = 123,          // Thank you!
-  commonMenu = 124,            // Menu
-  commonYes = 125,             // Yes
-  commonNo = 126,              // No
-  raceCorrectAnswers = 127,    // Correct answers
-  commonAnonymous = 128,       // Anonymous
-  statsPlaceSuffix = 129,      // th
+    gameTitle = 0,               // Atlas Race
+    startTapToStart = 1,         // Tap to start
+    startButton = 2,             // Start
+    startLanguage = 3,           // Language
+    startChooseLanguage = 4,     // Choose a language
+    startLanguageEnglish = 5,    // English
+    startLanguageTurkish = 6,    // Türkçe
+    commonLoading = 7,           // Loading…
+    commonOk = 8,                // OK
+    commonCancel = 9,            // Cancel
+    commonClose = 10,            // Close
+    tutorialSpin = 11,           // Swipe the globe to spin it. Where will your next flight take you?
+    tutorialReturnFirst = 12,    // Brilliant, first place! This country’s trophy is yours now.
+    tutorialReturnOther = 13,    // Well flown! Finish first to win this country’s trophy.
+    tutorialPointStats = 14,     // Your results are kept here. Tap to see every country and race it again.
+    tutorialPointLives = 15,     // Every race costs a life. Lives come back over time, and a first place gives one back.
+    tutorialPointSpin = 16,      // Now spin the globe for your next race. Have a good flight!
+    charAda = 17,                // Captain Ada
+    charLeo = 18,                // Pilot Leo
+    charMira = 19,               // Doctor Mira
+    charKaan = 20,               // Explorer Kaan
+    charZeynep = 21,             // Grandma Zeynep
+    charTom = 22,                // Professor Tom
+    charChoose = 23,             // Choose your pilot
+    charSelect = 24,             // Select
+    charLocked = 25,             // Locked
+    charUnlockHint = 26,         // Finish first in 10 countries to unlock the next pilot
+    charNameTitle = 27,          // What is your name?
+    charNamePlaceholder = 28,    // Type your name
+    charConfirm = 29,            // Confirm
+    commonBack = 30,             // Back
+    menuChangePilot = 31,        // Change pilot
+    menuLives = 32,              // Lives
+    menuLivesFull = 33,          // Full
+    menuNextLifeIn = 34,         // Next life in
+    menuNoLivesLeft = 35,        // No lives left!
+    menuWatchAdForLife = 36,     // Watch an ad for a free life
+    menuJokers = 37,             // Jokers
+    jokerSecondTry = 38,         // Second try
+    jokerHalf = 39,              // Half
+    jokerTime = 40,              // Extra time
+    menuNextFreeJokerIn = 41,    // Next free joker in
+    menuRewardTitle = 42,        // You got a reward!
+    dailyTitle = 43,             // Daily reward
+    dailyDay1 = 44,              // Day 1
+    dailyDay2 = 45,              // Day 2
+    dailyDay3 = 46,              // Day 3
+    dailyDay4 = 47,              // Day 4
+    dailyDay5 = 48,              // Day 5
+    dailyDay6 = 49,              // Day 6
+    dailyDay7 = 50,              // Day 7
+    dailyClaim = 51,             // Claim
+    dailyComeBack = 52,          // Come back tomorrow for the next reward!
+    dailyKeepStreak = 53,        // Claim every day to keep your streak!
+    spinTitle = 54,              // Spin the globe!
+    spinButton = 55,             // Spin
+    spinAgainWithAd = 56,        // Watch an ad to spin again
+    spinFree = 57,               // Free
+    ticketTitle = 58,            // Boarding pass
+    ticketDestination = 59,      // Destination
+    ticketPassenger = 60,        // Passenger
+    ticketPlay = 61,             // Play
+    statsTitle = 62,             // My countries
+    statsResult = 63,            // Result
+    statsReplay = 64,            // Replay
+    statsNotRaced = 65,          // Not raced yet
+    statsFirstPlaces = 66,       // First places
+    statsPostcards = 67,         // Postcards
+    statsPostcardHint = 68,      // Every 5 first places earn a new postcard
+    statsNewPostcard = 69,       // New postcard!
+    shopTitle = 70,              // Shop
+    shopBuy = 71,                // Buy
+    shopLivesFull = 72,          // Lives are full
+    shopUnavailable = 73,        // The shop is not available right now
+    shopBestValue = 74,          // Best value
+    codeTitle = 75,              // Campaign code
+    codePrompt = 76,             // Enter your code
+    codeRedeem = 77,             // Redeem
+    codeRewardInfo = 78,         // A valid code gives 20 of each joker
+    trophyFirst = 79,            // First place!
+    trophySecond = 80,           // Second place!
+    trophyThird = 81,            // Third place!
+    trophyLifeBack = 82,         // A life back for your win!
+    reviewTitle = 83,            // Enjoying Atlas Race?
+    reviewPrompt = 84,           // Tell us with a rating in the store!
+    reviewRateNow = 85,          // Rate now
+    reviewNotNow = 86,           // Not now
+    raceGetReady = 87,           // Get ready!
+    raceWaitingForRivals = 88,   // Waiting for rivals…
+    raceTakeoff = 89,            // Takeoff!
+    raceQuestion = 90,           // Question
+    raceTime = 91,               // Time
+    raceTimeUp = 92,             // Time’s up!
+    raceCorrect = 93,            // Correct!
+    raceWrong = 94,              // Wrong!
+    raceSecondTryOn = 95,        // Second try is on: if you miss, pick again
+    raceNoJokersLeft = 96,       // No jokers of this kind left
+    raceJokerHint = 97,          // Stuck? Use a joker!
+    raceStandings = 98,          // Standings
+    raceYou = 99,                // You
+    racePlace = 100,             // Place
+    raceLanding = 101,           // Landing…
+    podiumTitle = 102,           // Podium
+    raceRetry = 103,             // Retry
+    raceContinue = 104,          // Continue
+    racePause = 105,             // Pause
+    racePaused = 106,            // Paused
+    raceResume = 107,            // Resume
+    raceLeave = 108,             // Leave race
+    raceLeaveConfirm = 109,      // Leave this race? Your result will not be saved.
+    settingsTitle = 110,         // Settings
+    settingsSound = 111,         // Sound
+    settingsMusic = 112,         // Music
+    settingsOn = 113,            // On
+    settingsOff = 114,           // Off
+    adTitle = 115,               // Advertisement
+    adRewardIn = 116,            // Reward in
+    adSkip = 117,                // Skip
+    adNotReady = 118,            // No ad is ready. Try again in a moment.
+    storeTestTitle = 119,        // Test store
+    storeConfirmPurchase = 120,  // Buy this item?
+    rateDialogTitle = 121,       // Rate Atlas Race
+    rateDialogStars = 122,       // How many stars would you give?
+    commonThanks = 123,          // Thank you!
+    commonMenu = 124,            // Menu
+    commonYes = 125,             // Yes
+    commonNo = 126,              // No
+    raceCorrectAnswers = 127,    // Correct answers
+    commonAnonymous = 128,       // Anonymous
+    racePlace4th = 129,          // 4th
+    racePlace5th = 130,          // 5th
+    racePlace7th = 131,          // 7th
+    racePlace9th = 132,          // 9th
+    adHouseTitle1 = 133,         // Fly around the world!
+    adHouseBody1 = 134,          // Race eight planes with questions about every country.
+    adHouseTitle2 = 135,         // Collect every trophy
+    adHouseBody2 = 136,          // Finish first in a country and its trophy is yours.
+    adHouseTitle3 = 137,         // Jokers help you win
+    adHouseBody3 = 138,          // Second try, half and extra time: use them when you are stuck.
+    adPlayNow = 139,             // Play now
+    adRewardHint = 140,          // Watch to the end to earn your reward
+    adRewardEarned = 141,        // Reward earned!
+    storeNoRealMoney = 142,      // No real money is charged in the test store.
+    codeSuccess = 143,           // Code used successfully!
+    codeAlreadyUsed = 144,       // Code is already used!
+    codeInvalid = 145,           // Code is invalid!
+    codeChecking = 146,          // Checking your code…
+    codeTimedOut = 147,          // The code server did not answer in time. Try again later.
+    codeUnreachable = 148,       // The code server cannot be reached. Check your connection.
+    codeServerError = 149,       // The code server has a problem. Try again later.
+    codeUntrusted = 150,         // The code server could not be verified, so your code was not sent.
+    codeUnavailable = 151,       // Campaign codes are not available right now.
+    charUnlockNeeds = 152,       // Finish first in {0} countries to unlock this pilot ({1} so far)
+    statsPlaceSuffix = 153,      // th
 };
 
 // Every id above, in order, for checks that walk the whole table.
@@ -268,6 +292,30 @@ inline constexpr UiText kAllUiTexts[] = {
     commonNo,
     raceCorrectAnswers,
     commonAnonymous,
+    racePlace4th,
+    racePlace5th,
+    racePlace7th,
+    racePlace9th,
+    adHouseTitle1,
+    adHouseBody1,
+    adHouseTitle2,
+    adHouseBody2,
+    adHouseTitle3,
+    adHouseBody3,
+    adPlayNow,
+    adRewardHint,
+    adRewardEarned,
+    storeNoRealMoney,
+    codeSuccess,
+    codeAlreadyUsed,
+    codeInvalid,
+    codeChecking,
+    codeTimedOut,
+    codeUnreachable,
+    codeServerError,
+    codeUntrusted,
+    codeUnavailable,
+    charUnlockNeeds,
     statsPlaceSuffix,
 };
 

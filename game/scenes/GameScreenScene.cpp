@@ -18,9 +18,10 @@ void buildGameScreen(engine::Scene& scene) {
   auto& gm = controller.add<GameManager>();
   auto& question = scene.create("Question").add<Question>();
   question.applySettings(e.settings());
-  gm.comps.currentQuestion = &question;
+  GameManager::Wiring wiring;
+  wiring.comps.currentQuestion = &question;
 
-  RaceBuild b{scene, e, gm};
+  RaceBuild b{scene, e, gm, wiring};
   buildRaceCanvas(b);
   buildFlight(b);
   buildAirport(b);
@@ -28,6 +29,7 @@ void buildGameScreen(engine::Scene& scene) {
   // Every camera of the race keeps the width of its view on screens taller than 9:16.
   for (const char* camera : {"FlightCamera", "AirportCamera", "PodiumCamera"})
     if (engine::Object* o = scene.findRoot(camera)) RatioToFOV::keepWidth(*o, e.settings());
+  gm.wire(std::move(wiring));
 }
 
 }  // namespace atlas

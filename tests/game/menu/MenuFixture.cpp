@@ -6,6 +6,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/content/DataManager.h"
+#include "game/race/RaceAutomation.h"
 #include "game/scenes/GameScenes.h"
 
 namespace menutest {
@@ -28,6 +29,7 @@ MenuFixture::MenuFixture(Save save) {
   launch.pro = save.pro;
   atlas::launch(e, launch);
   automation_ = std::make_unique<engine::Automation>(e, backend_, testsupport::TestWorld::kStep);
+  atlas::addRaceAutomation(*automation_);  // as the game's command line does
   world_->seconds(0.5f);  // the curtain has opened
   e.audio().drainCalls();
 }

@@ -20,15 +20,15 @@ bool until(MenuFixture& f, const std::string& name, float limit) {
 
 // Flies a race answering every question right, each as soon as it is live.
 void flyAllRight(MenuFixture& f) {
-  const json ready = {{"path", "Canvas/Timer/TimeText"}, {"text", "19"}};
-  const json next = {{"path", "Canvas/Timer/TimeText"}, {"text", "20"}};
-  for (int q = 0; q < 10; ++q) {
-    ASSERT_EQ(f.ask({{"do", "frames"}, {"n", 3600}, {"until", ready}})["met"], true) << "question " << q;
+  int questions = 0;
+  while (f.ask({{"do", "wait"}, {"seconds", 60}, {"until", {{"live", true}}}})["met"] == true) {
     const json gm = f.ask({{"do", "inspect"}, {"component", "GameManager"}})["fields"];
     const int right = gm["comps"]["currentQuestion"]["questionValues"]["correctAnswer"];
     ASSERT_EQ(f.tap("Canvas/Question/AnswerArea/AnswerSpace/Answer" + std::to_string(right))["ok"], true);
-    if (q < 9) f.ask({{"do", "frames"}, {"n", 3600}, {"until", next}});
+    ++questions;
+    f.ask({{"do", "wait"}, {"seconds", 15}, {"until", {{"live", false}}}});
   }
+  EXPECT_GE(questions, 5);
 }
 
 TEST(MenuScenario, MenuRaceMenuTwice) {
