@@ -54,6 +54,8 @@ struct EntryAd {
   int end;  // 0 closed, 1 failed to show, 2 never reports (the time limit)
 };
 
+void PrintTo(const EntryAd& c, std::ostream* os) { *os << c.name; }
+
 class EntryInterstitial : public ::testing::TestWithParam<EntryAd> {};
 
 TEST_P(EntryInterstitial, HoldsTheMenuUntilItEnds) {

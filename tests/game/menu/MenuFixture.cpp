@@ -30,7 +30,7 @@ MenuFixture::MenuFixture(Save save) {
   atlas::launch(e, launch);
   automation_ = std::make_unique<engine::Automation>(e, backend_, testsupport::TestWorld::kStep);
   atlas::addRaceAutomation(*automation_);  // as the game's command line does
-  world_->seconds(0.5f);  // the curtain has opened
+  world_->seconds(0.5f);                   // the curtain has opened
   e.audio().drainCalls();
 }
 
