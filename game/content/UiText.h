@@ -157,6 +157,8 @@ enum UiText : int {
     codeServerError = 149,       // The code server has a problem. Try again later.
     codeUntrusted = 150,         // The code server could not be verified, so your code was not sent.
     codeUnavailable = 151,       // Campaign codes are not available right now.
+    charUnlockNeeds = 152,       // Finish first in {0} countries to unlock this pilot ({1} so far)
+    statsPlaceSuffix = 153,      // th
 };
 
 // Every id above, in order, for checks that walk the whole table.
@@ -313,6 +315,8 @@ inline constexpr UiText kAllUiTexts[] = {
     codeServerError,
     codeUntrusted,
     codeUnavailable,
+    charUnlockNeeds,
+    statsPlaceSuffix,
 };
 
 }  // namespace atlas

@@ -1,6 +1,6 @@
 // The splash scene: builds the managers that live for the whole run (the saved progress before the
 // content, because the content hands its country list to the saved placements), the loading curtain
-// that every scene change goes through, and a short title card before the start screen.
+// that every scene change goes through, and the title card before the start screen.
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -50,11 +50,12 @@ void buildSplash(engine::Scene& scene) {
   curtain.add<engine::Animator>(motions::curtain({"Cover/Plane", "Cover/Title"}));
   curtain.keepAcrossLoads();
 
-  // The title card shows for a moment under the opening curtain, then the start screen loads.
+  // The title card shows under the opening curtain for as long as the settings say (none by default:
+  // the curtain, which carries the title, fades away over the start screen), then the start screen loads.
   engine::Object& card = scene.create("SplashCard");
   auto& splash = card.add<Splash>();
   engine::AnimationClip hold;
-  hold.setLength(1.6f);
+  hold.setLength(e.settings().getFloat("start.splashSeconds", 0.0f));
   auto& timer = card.add<engine::Animator>(engine::AnimatorController::Builder("SplashCard")
                                                .state("Showing", hold)
                                                .state("Done")
