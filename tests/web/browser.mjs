@@ -107,6 +107,17 @@ export class GamePage {
     await this.page.touchscreen.tap(box.x + (at.x * box.width) / w, box.y + ((h - at.y) * box.height) / h);
   }
 
+  // Types on the phone's keyboard into a text field: a touch gives the field the focus, the page's text
+  // box takes the keyboard, and the letters reach the game from there.
+  async type(path, text) {
+    await this.tap(path);
+    await this.until(() => this.page.evaluate(() => document.activeElement?.id === 'text'), 3,
+      `the page's text box to take the keyboard for "${path}"`);
+    await this.page.keyboard.type(text, { delay: 30 });
+    await this.until(async () => (await this.ask({ do: 'find', path })).text === text, 3,
+      `"${path}" to read "${text}"`);
+  }
+
   pass(seconds) {
     return sleep(seconds * 1000);
   }

@@ -5,10 +5,11 @@
 export const VISIBLE = 40;
 
 // { width, height, differing (fraction of pixels), mean (mean channel difference, of 255), sideBySide
-// (PNG bytes: web, desktop, difference) }; `region` ({x, y, width, height} in pixels) limits the count.
-export async function comparePictures(page, web, desktop, region = null) {
+// (PNG bytes: web, desktop, difference) }; `regions` ([{x, y, width, height}] in pixels) limit the count
+// to what stands still in them.
+export async function comparePictures(page, web, desktop, regions = null) {
   const result = await page.evaluate(
-    async ([a, b, region, visible]) => {
+    async ([a, b, regions, visible]) => {
       const decode = async (base64) => {
         const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
         const c = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -19,7 +20,8 @@ export async function comparePictures(page, web, desktop, region = null) {
       const [x, y] = [await decode(a), await decode(b)];
       if (x.width !== y.width || x.height !== y.height)
         return { width: x.width, height: x.height, otherWidth: y.width, otherHeight: y.height };
-      const r = region || { x: 0, y: 0, width: x.width, height: x.height };
+      const within = (px, py) =>
+        !regions || regions.some((r) => px >= r.x && py >= r.y && px < r.x + r.width && py < r.y + r.height);
       const out = new OffscreenCanvas(x.width * 3, x.height);
       const g = out.getContext('2d');
       g.putImageData(x, 0, 0);
@@ -33,7 +35,7 @@ export async function comparePictures(page, web, desktop, region = null) {
           for (let k = 0; k < 3; ++k) most = Math.max(most, Math.abs(x.data[i + k] - y.data[i + k]));
           diff.data[i] = diff.data[i + 1] = diff.data[i + 2] = 255 - Math.min(255, most * 3);
           diff.data[i + 3] = 255;
-          if (px < r.x || py < r.y || px >= r.x + r.width || py >= r.y + r.height) continue;
+          if (!within(px, py)) continue;
           counted += 1;
           sum += most;
           if (most > visible) differing += 1;
@@ -46,7 +48,7 @@ export async function comparePictures(page, web, desktop, region = null) {
       return { width: x.width, height: x.height, differing: differing / counted, mean: sum / counted,
                sideBySide: btoa(text) };
     },
-    [web.toString('base64'), desktop.toString('base64'), region, VISIBLE]);
+    [web.toString('base64'), desktop.toString('base64'), regions, VISIBLE]);
   if (result.sideBySide) result.sideBySide = Buffer.from(result.sideBySide, 'base64');
   return result;
 }

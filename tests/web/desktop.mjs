@@ -7,12 +7,13 @@ import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 
 export class DesktopGame {
-  // `binary` is the desktop atlasrace; `seed` and `size` as the page has them.
-  constructor(binary, { seed, size }) {
+  // `binary` is the desktop atlasrace; `seed` and `size` as the page has them; `args`, more options
+  // (a scene and a country to start in).
+  constructor(binary, { seed, size, args = [] }) {
     this.dir = mkdtempSync(join(tmpdir(), 'atlas-desktop-'));
     this.shots = {};
     this.process = spawn(binary, ['--script', '-', '--data-dir', this.dir, '--seed', String(seed),
-      '--size', `${size.width}x${size.height}`, '--quiet'], {
+      '--size', `${size.width}x${size.height}`, '--quiet', ...args], {
       stdio: ['pipe', 'pipe', 'pipe'],
       env: {
         ...process.env,
@@ -44,6 +45,11 @@ export class DesktopGame {
   async tap(path) {
     const r = await this.ask({ do: 'tap', path });
     if (!r.ok) throw new Error(`cannot tap "${path}" on the desktop: ${r.error}`);
+  }
+
+  async type(path, text) {
+    const r = await this.ask({ do: 'type', path, text });
+    if (!r.ok) throw new Error(`cannot type into "${path}" on the desktop: ${r.error}`);
   }
 
   async pass(seconds) {

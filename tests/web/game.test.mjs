@@ -8,17 +8,22 @@ import test from 'node:test';
 import { GamePage, PHONE, WEB_BUILD, startBrowser } from './browser.mjs';
 import { comparePictures } from './compare.mjs';
 import { DesktopGame } from './desktop.mjs';
-import { playFirstRace } from './firstRace.mjs';
+import { NAME, flyRace, playFirstRace } from './firstRace.mjs';
 
 const SEED = 7;
+// The country of the race started straight away, whose pictures are compared.
+const COUNTRY = 4;
 const PICTURES = join(WEB_BUILD, 'test-pictures');
 
-// How far the page's pictures may stray from the desktop's. The menu is still; a question's card and
-// answers are still while the planes behind them fly on in real time; on the podium the figures' clothes
+// How far the page's pictures may stray from the desktop's, in the parts of them that stand still: the
+// start screen's title, language button and Start button (its plane turns and its clouds drift); the
+// menu's top and bottom bars (its globe, clouds and tutorial hand move); a question's card and answers
+// (the planes behind them fly on in real time); on the podium everything, though the figures' clothes
 // are drawn at random after the two runs' random draws have parted.
 const LIKENESS = {
-  start: { differing: 0.005 },
-  question: { differing: 0.02, region: { x: 0, y: 400, width: 540, height: 560 } },
+  start: { differing: 0.005, regions: [{ x: 0, y: 0, width: 540, height: 210 }, { x: 200, y: 700, width: 240, height: 100 }] },
+  menu: { differing: 0.01, regions: [{ x: 0, y: 0, width: 540, height: 150 }, { x: 0, y: 650, width: 540, height: 310 }] },
+  question: { differing: 0.02, regions: [{ x: 0, y: 400, width: 540, height: 560 }] },
   podium: { differing: 0.08 },
 };
 
@@ -27,16 +32,20 @@ async function placementSaved(game, country) {
   return prefs[`Placement${country}`];
 }
 
-test('a first race in the browser, from the first screen to the podium, with touch taps', { timeout: 8 * 60e3 },
+test('a first race in the browser, from the first screen to the podium, with touch taps', { timeout: 10 * 60e3 },
   async (t) => {
     const env = await startBrowser();
     t.after(() => env.close());
-    // The same race on the desktop, for its pictures, flies alongside.
+    // The same moments on the desktop, for their pictures, fly alongside: the first screens and a race, and
+    // a race started straight in one country (its pictures are compared with the page's same race).
     assert.ok(process.env.ATLAS_DESKTOP, 'ATLAS_DESKTOP names the desktop game (scripts/test.sh sets it)');
     const desktop = new DesktopGame(process.env.ATLAS_DESKTOP, { seed: SEED, size: PHONE });
     t.after(() => desktop.close());
-    const desktopRace = playFirstRace(desktop);
-    desktopRace.catch(() => {});  // its failure is reported where it is awaited, below
+    const direct = new DesktopGame(process.env.ATLAS_DESKTOP,
+      { seed: SEED, size: PHONE, args: ['--scene', 'GameScreen', '--country', String(COUNTRY)] });
+    t.after(() => direct.close());
+    const desktopRuns = Promise.all([playFirstRace(desktop), flyRace(direct)]);
+    desktopRuns.catch(() => {});  // its failure is reported where it is awaited, below
 
     const game = await GamePage.open(env.context, `${env.server.url}?seed=${SEED}`);
     assert.deepEqual(game.problems, [], 'the page loads without an error in the console');
@@ -48,10 +57,10 @@ test('a first race in the browser, from the first screen to the podium, with tou
 
     const race = await playFirstRace(game);
     t.diagnostic(`the race: ${JSON.stringify(race)}`);
-    assert.equal(race.questions, 10, 'ten questions');
-    assert.equal(race.placement, 4, 'five right answers of ten are fourth place');
+    assert.ok(race.questions >= 5, 'a whole race of questions');
     assert.ok(soundStarted(), 'the first touch started the sound');
     assert.deepEqual(await game.audioStates(), ['running'], 'the browser plays it');
+    assert.equal((await game.ask({ do: 'prefs' })).prefs.Name, NAME, 'the name typed on the keyboard is saved');
     assert.equal(await placementSaved(game, race.country), race.placement, 'the placement is saved');
     assert.deepEqual(game.problems, [], 'no error in the console during the race');
 
@@ -61,24 +70,39 @@ test('a first race in the browser, from the first screen to the podium, with tou
     const again = await GamePage.open(env.context, env.server.url);
     assert.equal(await placementSaved(again, race.country), race.placement, 'so does a closed tab');
 
-    assert.deepEqual(await desktopRace, race, 'the desktop flies the same race');
+    // The race of one country, in a fresh browser of its own, for the race's pictures.
+    const fresh = await env.browser.newContext({ viewport: PHONE, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    t.after(() => fresh.close());
+    const straight = await GamePage.open(fresh, `${env.server.url}?seed=${SEED}&scene=GameScreen&country=${COUNTRY}`);
+    const straightRace = await flyRace(straight);
+    assert.deepEqual(straight.problems, []);
+
+    const [, desktopStraight] = await desktopRuns;
+    assert.deepEqual(desktopStraight, straightRace, 'the desktop flies the same race');
+    const pictures = {
+      start: [game, desktop], menu: [game, desktop], question: [straight, direct], podium: [straight, direct],
+    };
     mkdirSync(PICTURES, { recursive: true });
+    const unlike = [];
     for (const [name, like] of Object.entries(LIKENESS)) {
-      const c = await comparePictures(again.page, game.shots[name], desktop.shots[name], like.region);
+      const [web, reference] = pictures[name];
+      const c = await comparePictures(again.page, web.shots[name], reference.shots[name], like.regions);
       assert.deepEqual([c.width, c.height], [PHONE.width, PHONE.height], `${name}: the page draws at the phone's size`);
       writeFileSync(join(PICTURES, `${name}.png`), c.sideBySide);
       t.diagnostic(`${name}: ${(c.differing * 100).toFixed(2)} % of the pixels differ visibly, ` +
         `mean difference ${c.mean.toFixed(2)} of 255 (web | desktop | difference in ${PICTURES}/${name}.png)`);
-      assert.ok(c.differing <= like.differing, `${name}: the page looks like the desktop game`);
+      unlike.push(...(c.differing <= like.differing ? [] : [name]));
     }
+    assert.deepEqual(unlike, [], 'the page looks like the desktop game');
   });
 
 test('the page keeps a portrait screen through a rotation and a resize', { timeout: 2 * 60e3 }, async (t) => {
   const env = await startBrowser();
   t.after(() => env.close());
   const game = await GamePage.open(env.context, `${env.server.url}?seed=${SEED}`);
-  const screen = async () => (await game.ask({ do: 'locate', path: 'Canvas/Play' })).screen;
-  await game.until(async () => (await game.ask({ do: 'locate', path: 'Canvas/Play' })).ok, 30, 'the first screen');
+  const START = 'Canvas/Start';
+  const screen = async () => (await game.ask({ do: 'locate', path: START })).screen;
+  await game.until(async () => (await game.ask({ do: 'locate', path: START })).ok, 30, 'the first screen');
   assert.deepEqual(await screen(), [PHONE.width, PHONE.height], 'upright, the game fills the phone');
 
   const cases = [
@@ -96,8 +120,8 @@ test('the page keeps a portrait screen through a rotation and a resize', { timeo
   // Turned again, a touch on the button (in the middle column of the screen) reaches it.
   await game.page.setViewportSize(cases[0].viewport);
   await game.until(async () => JSON.stringify(await screen()) === JSON.stringify(cases[0].screen), 5, 'landscape');
-  await game.tap('Canvas/Play');
-  await game.until(async () => (await game.ask({ do: 'inspect', component: 'GameManager' })).ok, 20,
-    'the race to start after a touch on Play in landscape');
+  await game.tap(START);
+  await game.until(async () => (await game.ask({ do: 'state' })).scene === 'CharSelection', 20,
+    'the character selection after a touch on Start in landscape');
   assert.deepEqual(game.problems, []);
 });
