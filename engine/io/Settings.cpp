@@ -2,6 +2,7 @@
 
 #include <toml++/toml.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -37,6 +38,14 @@ bool holdsNumbers(const toml::node& n) {
   for (const auto& el : *a)
     if (!isNumber(el)) return false;
   return true;
+}
+
+// The number at `n` when it is whole (an integer, or a float without a fraction), as a double, so that the
+// range check sees it as written: toml++ would cut a large float down to an integer unchecked.
+std::optional<double> wholeNumber(const toml::node& n) {
+  if (auto i = n.value_exact<int64_t>()) return static_cast<double>(*i);
+  if (auto d = n.value_exact<double>(); d && (!std::isfinite(*d) || *d == std::floor(*d))) return *d;
+  return std::nullopt;
 }
 
 // The list at `path` when every element reads as T; `ok` says whether it did.
@@ -138,12 +147,13 @@ float Settings::getFloat(std::string_view path, float fallback) const {
 }
 
 int Settings::getInt(std::string_view path, int fallback) const {
-  const auto v = table_->at_path(path).value<int64_t>();
+  const toml::node* node = table_->at_path(path).node();
+  const auto v = node ? wholeNumber(*node) : std::nullopt;
   if (!v) {
     missing(path);
     return fallback;
   }
-  return inRange(path, static_cast<double>(*v), kIntMin, kIntMax, {}, fallback) ? static_cast<int>(*v) : fallback;
+  return inRange(path, *v, kIntMin, kIntMax, {}, fallback) ? static_cast<int>(*v) : fallback;
 }
 
 bool Settings::getBool(std::string_view path, bool fallback) const {
@@ -172,14 +182,17 @@ std::vector<float> Settings::getFloats(std::string_view path) const {
 }
 
 std::vector<int> Settings::getInts(std::string_view path) const {
-  bool ok = false;
-  const auto d = listOf<int64_t>(*table_, path, ok);
-  if (!ok) missing(path);
   std::vector<int> out;
-  out.reserve(d.size());
-  for (size_t i = 0; i < d.size(); ++i) {
-    if (!inRange(path, static_cast<double>(d[i]), kIntMin, kIntMax, i, {})) return {};
-    out.push_back(static_cast<int>(d[i]));
+  const toml::array* arr = table_->at_path(path).as_array();
+  if (!arr) missing(path);
+  for (size_t i = 0; arr && i < arr->size(); ++i) {
+    const auto v = wholeNumber(*arr->get(i));
+    if (!v) {
+      missing(path);
+      return {};
+    }
+    if (!inRange(path, *v, kIntMin, kIntMax, i, {})) return {};
+    out.push_back(static_cast<int>(*v));
   }
   return out;
 }

@@ -33,6 +33,8 @@ TEST(Settings, ANumberOutsideItsRangeIsNamedWithTheRangeAndTheDefaultIsUsed) {
       {"race.rotMult = -inf", "float", "0 to 100"},
       {"race.world.clouds = 2000000", "int", "0 to 200"},
       {"race.world.clouds = 9000000000", "int", "0 to 200"},  // never cut down to an int
+      {"race.world.clouds = 9.3e19", "int", "0 to 200"},      // more than any integer holds
+      {"race.world.clouds = -inf", "int", "0 to 200"},
       {"scenery.cloud.wait = 0.0", "float", "0.01 to 3600"},  // a period of no time
       {"outline.color = [0.1, nan, 0.2]", "color", "0 to 1"},
       {"sound.defaultVolumes = [0.5, 7.0]", "floats", "0 to 1"},
