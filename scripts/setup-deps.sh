@@ -10,7 +10,7 @@ PACKAGES=(
   libglm-dev libstb-dev nlohmann-json3-dev libsqlite3-dev libtomlplusplus-dev libcurl4-openssl-dev libfmt-dev
   libgl1-mesa-dri libegl-dev libgles-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev sqlite3 jq
   xvfb xauth xdotool fonts-noto-core
 )
 
