@@ -26,29 +26,29 @@ fail() {
 for ((t = 1; t <= trials; t++)); do
   game_start "$game" "$dir" "$t"
   pid=$GAME_PID
+  disown "$pid"  # its end is told by the mark of the kill below, not by the shell
+  rm -f "$dir/killed"
   delay=$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", r / 32767 * 1.5 }')
-  (sleep "$delay" && kill -KILL "$pid" 2>/dev/null) &
+  (sleep "$delay" && kill -KILL "$pid" 2>/dev/null && touch "$dir/killed") &
   killer=$!
-  inflight=""
-  while :; do
+  flown=0
+  while [ $flown -eq 0 ]; do
     set +e
     fly_race
     flown=$?
     set -e
-    [ $flown -eq 0 ] || break
-    inflight="Placement$RACE_COUNTRY"
-    ask '{"do":"prefs"}' || break
+    [ $flown -eq 0 ] && ask '{"do":"prefs"}' || break
     while IFS=$'\t' read -r key value; do acked[$key]=$value; done \
       < <(jq -r '.prefs | to_entries[] | select(.key | startswith("Placement")) | select(.value > 0) | "\(.key)\t\(.value)"' <<<"$ANSWER")
-    inflight=""
+    RACE_COUNTRY=""
     races=$((races + 1))
   done
+  inflight=${RACE_COUNTRY:+Placement$RACE_COUNTRY}
   [ $flown -eq 2 ] && fail "the race went wrong"
   wait "$killer" || true
   game_close
-  status=0
-  { wait "$pid"; } 2>/dev/null || status=$?
-  [ $status -eq 137 ] || fail "the game ended by itself (status $status) before the kill; see $dir/game.log"
+  [ -e "$dir/killed" ] || fail "the game ended by itself before the kill; see $dir/game.log"
+  while [ -e "/proc/$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]; do sleep 0.01; done
 
   [ "$(sqlite3 -readonly "$dir/save.db" 'PRAGMA integrity_check')" = ok ] || fail "the save fails the integrity check"
   declare -A stored=()

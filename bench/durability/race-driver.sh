@@ -26,9 +26,11 @@ menu_ready() {
 }
 
 # fly_race: from the menu, starts a race and answers every question at random the moment it is live,
-# until the menu is back. RACE_COUNTRY is the race's country. Fails (1) when the game has gone, and
-# (2) with a message when the game did not do what a player would see it do.
+# until the menu is back. RACE_COUNTRY is the race's country from the moment the race is asked for (so
+# it names the race in flight when the game goes). Fails (1) when the game has gone, and (2) with a
+# message when the game did not do what a player would see it do.
 fly_race() {
+  RACE_COUNTRY=""
   menu_ready || return 1
   ask '{"do":"tap","path":"Canvas/Play"}' || return 1
   [[ $ANSWER == *'"ok":true'* ]] || { echo "the menu's Play button did not take the tap: $ANSWER" >&2; return 2; }
