@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "game/race/RaceAutomation.h"
 #include "game/scenes/GameScenes.h"
 #ifdef ATLAS_HAS_WINDOW
 #include "engine/window/WindowBackend.h"
@@ -173,5 +174,6 @@ int main(int argc, char** argv) {
   engine::RunOptions run;
   run.script = o.script;
   run.fixedStep = 1.0f / static_cast<float>(o.fps);
-  return engine::run(engine, *backend, run);
+  return engine::run(engine, *backend, run,
+                     [](engine::Automation& automation) { atlas::addRaceAutomation(automation); });
 }

@@ -12,9 +12,13 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev sqlite3 jq
   xvfb xauth xdotool fonts-noto-core
+  librsvg2-bin imagemagick
 )
 
 missing=()
+# The content generator (tools/content) runs on Node.js: Debian's when none is there already.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")

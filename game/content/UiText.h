@@ -134,6 +134,10 @@ enum UiText : int {
     commonNo = 126,              // No
     raceCorrectAnswers = 127,    // Correct answers
     commonAnonymous = 128,       // Anonymous
+    racePlace4th = 129,          // 4th
+    racePlace5th = 130,          // 5th
+    racePlace7th = 131,          // 7th
+    racePlace9th = 132,          // 9th
 };
 
 // Every id above, in order, for checks that walk the whole table.
@@ -267,6 +271,10 @@ inline constexpr UiText kAllUiTexts[] = {
     commonNo,
     raceCorrectAnswers,
     commonAnonymous,
+    racePlace4th,
+    racePlace5th,
+    racePlace7th,
+    racePlace9th,
 };
 
 }  // namespace atlas

@@ -17,13 +17,15 @@ void buildGameScreen(engine::Scene& scene) {
   auto& gm = controller.add<GameManager>();
   auto& question = scene.create("Question").add<Question>();
   question.applySettings(e.settings());
-  gm.comps.currentQuestion = &question;
+  GameManager::Wiring wiring;
+  wiring.comps.currentQuestion = &question;
 
-  RaceBuild b{scene, e, gm};
+  RaceBuild b{scene, e, gm, wiring};
   buildRaceCanvas(b);
   buildFlight(b);
   buildAirport(b);
   buildPodium(b);
+  gm.wire(std::move(wiring));
 }
 
 }  // namespace atlas
