@@ -26,6 +26,8 @@ constexpr std::array kRanges{
     SettingRange{"race.planes.planeSpacing", 0, 90},
     SettingRange{"race.planes.distance", 0, 1000},
     SettingRange{"race.planes.xLimits", -100, 100},
+    SettingRange{"race.nameTags.fadeSeconds", 0, 10},
+    SettingRange{"race.nameTags.margin", 0, 1000},  // race canvas units
     SettingRange{"race.world.origin", -10000, 10000},
     SettingRange{"race.world.radius", 0.1, 1000},
     SettingRange{"race.world.sceneryItems", 0, 400},
