@@ -37,11 +37,9 @@ fly_race() {
   ask '{"do":"inspect","component":"RaceLauncher"}' || return 1
   RACE_COUNTRY=$(jq -r '.fields.country' <<<"$ANSWER")
   local questions=0
-  # The clock shows 20 once a question is set up and 19 in the first frame it runs; once the race is
-  # over its scene goes, and the wait for the clock with it.
-  while ask '{"do":"frames","n":36000,"until":{"path":"Canvas/Timer/TimeText","text":"20"}}'; do
+  # Once the race is over its scene goes, and the wait for a live question with it.
+  while ask '{"do":"frames","n":36000,"until":{"live":true}}'; do
     [[ $ANSWER == *'"met":true'* ]] || { menu_ready; return; }
-    ask '{"do":"frames","n":3600,"until":{"path":"Canvas/Timer/TimeText","text":"19"}}' || return 1
     ask "{\"do\":\"tap\",\"path\":\"Canvas/Question/AnswerArea/AnswerSpace/Answer$((RANDOM % 4))\"}" || return 1
     ((++questions > 50)) && { echo "a race that never ends ($questions questions)" >&2; return 2; }
   done
