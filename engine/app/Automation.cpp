@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/app/Backend.h"
 #include "engine/app/ProtocolFields.h"
+#include "engine/app/ServiceCommands.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,8 +54,9 @@ double clockShift(const Clock& clock, const json& r) {
 
 }  // namespace
 
-Automation::Automation(Engine& engine, Backend& backend, float step)
-    : engine_(engine), backend_(backend), step_(step) {}
+Automation::Automation(Engine& engine, Backend& backend, float step) : engine_(engine), backend_(backend), step_(step) {
+  addServiceCommands(*this, engine);
+}
 
 void Automation::addCommand(std::string name, Command command) { extra_[std::move(name)] = std::move(command); }
 
