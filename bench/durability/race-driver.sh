@@ -19,10 +19,50 @@ ask() {
   IFS= read -r -t 60 ANSWER <&"$GAME_OUT" || return 1
 }
 
-# menu_ready: runs until the menu's Play button is shown and uncovered.
+# tap PATH: taps the object as soon as it can be tapped (shown, interactable, not covered by a curtain).
+tap() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    ask "{\"do\":\"tap\",\"path\":\"$1\"}" || return 1
+    [[ $ANSWER == *'"ok":true'* ]] && return 0
+    ask '{"do":"frames","n":6}' || return 1
+  done
+  echo "$1 could not be tapped: $ANSWER" >&2
+  return 2
+}
+
+# found PATH: whether the object is in the scene now; shown PATH: and shown.
+found() {
+  ask "{\"do\":\"find\",\"path\":\"$1\"}" && [[ $ANSWER == *'"ok":true'* ]]
+}
+shown() {
+  found "$1" && [[ $ANSWER == *'"active":true'* ]]
+}
+
+# menu_ready: from wherever the game is (the start screen, the character screen of a new player, a race
+# that has just ended, an ad after it), on to the main menu the way a player goes.
 menu_ready() {
-  ask '{"do":"frames","n":36000,"until":{"path":"Canvas/Play","active":true}}' || return 1
-  ask '{"do":"frames","n":600,"until":{"path":"Curtain/Cover","active":false}}'
+  local i
+  for ((i = 0; i < 100; i++)); do
+    if shown AdOverlay; then
+      tap AdOverlay/Close || return  # once its countdown has run
+    elif found MainMenu; then
+      return 0
+    elif found Canvas/Start; then
+      tap Canvas/Start || return
+      ask '{"do":"frames","n":600,"until":{"path":"Canvas/Start","active":false}}' || return 1
+    elif found CharSelection; then
+      tap Canvas/Select || return
+      ask '{"do":"frames","n":600,"until":{"path":"Canvas/NamePanel/NameField","interactable":true}}' || return 1
+      ask '{"do":"wait","seconds":3}' || return 1  # the panel slides in
+      tap Canvas/NamePanel/Confirm || return
+      ask '{"do":"frames","n":600,"until":{"path":"MainMenu","active":true}}' || return 1
+    else
+      ask '{"do":"frames","n":30}' || return 1
+    fi
+  done
+  echo "the main menu never came" >&2
+  return 2
 }
 
 # fly_race: from the menu, starts a race and answers every question at random the moment it is live,
@@ -31,9 +71,8 @@ menu_ready() {
 # message when the game did not do what a player would see it do.
 fly_race() {
   RACE_COUNTRY=""
-  menu_ready || return 1
-  ask '{"do":"tap","path":"Canvas/Play"}' || return 1
-  [[ $ANSWER == *'"ok":true'* ]] || { echo "the menu's Play button did not take the tap: $ANSWER" >&2; return 2; }
+  menu_ready || return
+  tap Canvas/Play || return
   ask '{"do":"inspect","component":"RaceLauncher"}' || return 1
   RACE_COUNTRY=$(jq -r '.fields.country' <<<"$ANSWER")
   local questions=0

@@ -196,6 +196,7 @@ void Prefs::saveOrKeep() {
     save(lockWait_);
   else if (std::chrono::steady_clock::now() - lastTry_ >= kRetryEvery)
     save(milliseconds(0));
+  if (unsaved() > 0) ++failedWrites_;
 }
 
 std::optional<Prefs::Value> Prefs::get(std::string_view key) const {

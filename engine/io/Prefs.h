@@ -64,6 +64,9 @@ class Prefs {
   const std::filesystem::path& setAside() const { return setAside_; }
   // Changes kept in memory that the file has not taken yet.
   size_t unsaved() const { return unsaved_.size() + (clearFirst_ ? 1 : 0); }
+  // Writes and deletes that did not reach the file when they were made, since the start (a caller that
+  // must know its change is on disk compares this before and after).
+  int failedWrites() const { return failedWrites_; }
   // Tries at once to write the changes kept in memory, waiting for a lock as long as a write does;
   // true when none is left.
   bool flush();
@@ -85,6 +88,7 @@ class Prefs {
   Mode mode_ = Mode::Memory;
   SaveFile::Changes unsaved_;
   bool clearFirst_ = false;  // deleteAll waits to be written, before unsaved_
+  int failedWrites_ = 0;
   std::chrono::steady_clock::time_point lastTry_{};
 };
 

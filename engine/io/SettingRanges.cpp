@@ -47,6 +47,25 @@ constexpr std::array kRanges{
     SettingRange{"outline.depthNormalCoeff", 0, 100},
     SettingRange{"outline.color", 0, 1},
     SettingRange{"outline.downsample", 1, 16},
+    SettingRange{"ads.network.latency", 0, 60},
+    SettingRange{"ads.network.fillRate", 0, 1},
+    SettingRange{"ads.network.displayFailureRate", 0, 1},
+    SettingRange{"ads.network.interstitialSeconds", 0, 60},
+    SettingRange{"ads.network.rewardedSeconds", 0, 120},
+    SettingRange{"ads.network.appOpenSeconds", 0, 60},
+    SettingRange{"start.splashSeconds", 0, 30},
+    SettingRange{"start.leaveSeconds", 0, 10},
+    SettingRange{"charSelect.swipeSensitivity", 0, 1},  // a fraction of the screen's width
+    SettingRange{"charSelect.chosenWaitMs", 0, 10000},
+    SettingRange{"charSelect.cooldownSeconds", 0, 10},
+    SettingRange{"charSelect.leaveSeconds", 0, 10},
+    SettingRange{"charSelect.nameLimit", 1, 100},  // characters
+    SettingRange{"charSelect.turnSeconds", 0.1, 600},
+    SettingRange{"*.camera.position", -1000, 1000},  // the start and character screens
+    SettingRange{"*.camera.lookAt", -1000, 1000},
+    SettingRange{"*.camera.fov", 1, 179},
+    SettingRange{"*.plane.position", -1000, 1000},
+    SettingRange{"*.plane.rotation", -360, 360},
 };
 
 // True when the dotted `key` matches `pattern`, where a "*" part matches any one part.

@@ -151,6 +151,7 @@ TEST(PrefsRecovery, ASaveThatCannotBeWrittenIsPlayedReadOnlyFromItsProgressAndSa
       p.deleteKey("Name");
       EXPECT_EQ(p.mode(), Prefs::Mode::ReadOnly);
       EXPECT_EQ(p.unsaved(), 3u);
+      EXPECT_EQ(p.failedWrites(), 3);
       EXPECT_EQ(p.getInt("life"), 1) << "changes are kept in memory";
       EXPECT_FALSE(p.hasKey("Name"));
       ASSERT_EQ(p.all().size(), 2u);
@@ -163,6 +164,7 @@ TEST(PrefsRecovery, ASaveThatCannotBeWrittenIsPlayedReadOnlyFromItsProgressAndSa
       EXPECT_TRUE(p.flush()) << "saved once the file takes writes again";
       EXPECT_EQ(p.mode(), Prefs::Mode::File);
       p.setInt("stars", 3);
+      EXPECT_EQ(p.failedWrites(), 3) << "a write the file takes is no failure";
     }
     Prefs again(file);
     EXPECT_EQ(again.getInt("life"), 1);

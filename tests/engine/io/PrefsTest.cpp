@@ -37,6 +37,7 @@ TEST(Prefs, KeepsIntegersAndTextsByKey) {
   EXPECT_EQ(again.all()[0].key, "Name");
   EXPECT_EQ(again.mode(), Prefs::Mode::File);
   EXPECT_EQ(again.unsaved(), 0u);
+  EXPECT_EQ(again.failedWrites(), 0);
 }
 
 TEST(Prefs, EveryAcknowledgedWriteSurvivesAKilledGame) {
