@@ -158,6 +158,7 @@ enum UiText : int {
     codeUntrusted = 150,         // The code server could not be verified, so your code was not sent.
     codeUnavailable = 151,       // Campaign codes are not available right now.
     charUnlockNeeds = 152,       // Finish first in {0} countries to unlock this pilot ({1} so far)
+    statsPlaceSuffix = 153,      // th
 };
 
 // Every id above, in order, for checks that walk the whole table.
@@ -315,6 +316,7 @@ inline constexpr UiText kAllUiTexts[] = {
     codeUntrusted,
     codeUnavailable,
     charUnlockNeeds,
+    statsPlaceSuffix,
 };
 
 }  // namespace atlas

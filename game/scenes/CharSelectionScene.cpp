@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -17,6 +18,7 @@
 #include "game/art/Shaping.h"
 #include "game/content/LocalizedText.h"
 #include "game/content/UiText.h"
+#include "game/presentation/RatioToFOV.h"
 #include "game/presentation/SceneInteractable.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/presentation/Triggers.h"
@@ -54,8 +56,10 @@ engine::Object& stand(engine::Object& parent) {
 void buildStage(engine::Scene& scene, engine::Engine& e, CharSelectManager::MenuVariables& menu) {
   engine::Settings& s = e.settings();
   engine::Resources& res = e.resources();
-  camera(scene, "Camera", s.getVec3("charSelect.camera.position", {0.0f, 2.4f, -7.5f}),
-         s.getVec3("charSelect.camera.lookAt", {0.5f, 1.0f, 0.0f}), s.getFloat("charSelect.camera.fov", 40.0f), true);
+  engine::Camera& view = camera(scene, "Camera", s.getVec3("charSelect.camera.position", {0.0f, 2.4f, -7.5f}),
+                                s.getVec3("charSelect.camera.lookAt", {0.5f, 1.0f, 0.0f}),
+                                s.getFloat("charSelect.camera.fov", 40.0f), true);
+  RatioToFOV::keepWidth(view.object(), s);  // as wide a view on screens up to 9:21
   sun(scene, "Sun", {35.0f, -35.0f, 0.0f}, true);
 
   engine::Object& stage = scene.create("Stage");

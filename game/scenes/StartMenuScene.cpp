@@ -7,12 +7,14 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/art/SheetCells.h"
 #include "game/content/UiText.h"
 #include "game/presentation/ChildrenOpacity.h"
 #include "game/presentation/ChildrenRaycast.h"
+#include "game/presentation/RatioToFOV.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/progress/PlayerData.h"
 #include "game/scenes/RaceModels.h"
@@ -30,8 +32,10 @@ namespace {
 
 // The player's plane (in the livery of the saved character) hovering in the sky, clouds drifting past.
 void buildSky(engine::Scene& scene, engine::Settings& s, engine::Resources& res) {
-  camera(scene, "Camera", s.getVec3("start.camera.position", {0.0f, 1.0f, -10.0f}),
-         s.getVec3("start.camera.lookAt", {0.0f, 0.4f, 0.0f}), s.getFloat("start.camera.fov", 40.0f), true);
+  engine::Camera& view =
+      camera(scene, "Camera", s.getVec3("start.camera.position", {0.0f, 1.0f, -10.0f}),
+             s.getVec3("start.camera.lookAt", {0.0f, 0.4f, 0.0f}), s.getFloat("start.camera.fov", 40.0f), true);
+  RatioToFOV::keepWidth(view.object(), s);  // as wide a view on screens up to 9:21
   sun(scene, "Sun", {40.0f, -30.0f, 0.0f}, true);
 
   engine::Object& flyer = scene.create("Flyer");

@@ -71,7 +71,7 @@ TEST(RaceFinish, TheResultLandsOnItsCountryAfterALanguageSwitch) {
   EXPECT_EQ(gm.comps.flagMat->mainTextureOffset(), atlas::art::flags::cellOffset(10));
   EXPECT_FALSE(data->returning) << "the menu is told only at the very end";
   ASSERT_TRUE(f.untilMenu());
-  EXPECT_TRUE(data->returning);
+  EXPECT_FALSE(data->returning) << "the menu has taken the result as it presents it";
   EXPECT_EQ(data->placement, 3);
 }
 

@@ -42,10 +42,13 @@ TEST(StartScenario, ANewPlayerFromTheFirstLaunchToTheFirstRace) {
   EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Name"], name);
   EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Character"], 1);
 
-  // The menu's way into a race.
+  // The menu's way into a race: a spin of the globe, and the ticket's play button.
   ASSERT_TRUE(until(f, 3, "MainMenu", "active", true)["met"]);
   f.seconds(0.5f);
-  ASSERT_TRUE(ok(f.tap("Canvas/Play")));
+  ASSERT_TRUE(ok(f.tap("Canvas/SpinGreen")));
+  ASSERT_TRUE(until(f, 3, "Canvas/Ticket/Play", "active", true)["met"]);
+  f.seconds(0.5f);
+  ASSERT_TRUE(ok(f.tap("Canvas/Ticket/Play")));
   ASSERT_TRUE(until(f, 3, "GameManager", "active", true)["met"]);
 
   // Every question answered right as soon as its countdown runs; the player's plate carries the name.
