@@ -19,16 +19,32 @@ ask() {
   IFS= read -r -t 60 ANSWER <&"$GAME_OUT" || return 1
 }
 
-# tap PATH: taps the object as soon as it can be tapped (shown, interactable, not covered by a curtain).
+# tap PATH: taps the object as soon as it can be tapped: shown, interactable, and not covered. What
+# covers it is dealt with the way a player would: a curtain passes by itself, a tutorial is tapped
+# through at the centre of the screen, an ad is closed once its countdown has run, the store review is
+# put off, the daily reward claimed. tap_shown PATH: the same for something that may go by itself (a
+# popup closing as it is looked at): fine when it has gone.
 tap() {
   local i
   for ((i = 0; i < 100; i++)); do
     ask "{\"do\":\"tap\",\"path\":\"$1\"}" || return 1
     [[ $ANSWER == *'"ok":true'* ]] && return 0
+    [[ -n ${TAP_SHOWN:-} && ( $ANSWER == *'is hidden'* || $ANSWER == *'no object at'* ) ]] && return 0
+    [ -z "${TAP_SHOWN:-}" ] && case $ANSWER in  # (not for the popups themselves: they are waited for)
+      *'covered by \"TutorialCanvas'*)
+        ask '{"do":"pointer","x":540,"y":960,"phase":"down"}' && ask '{"do":"pointer","x":540,"y":960,"phase":"up"}' ||
+          return 1 ;;
+      *'covered by \"AdOverlay'*) tap_shown AdOverlay/Close || return ;;
+      *'covered by \"ReviewCanvas'*) tap_shown ReviewCanvas/ReviewDialog/Card/NotNow || return ;;
+      *'covered by \"Popups'*) tap_shown Popups/DailyPanel/Claim || return ;;
+    esac
     ask '{"do":"frames","n":6}' || return 1
   done
   echo "$1 could not be tapped: $ANSWER" >&2
   return 2
+}
+tap_shown() {
+  TAP_SHOWN=1 tap "$1"
 }
 
 # found PATH: whether the object is in the scene now; shown PATH: and shown.
@@ -40,13 +56,19 @@ shown() {
 }
 
 # menu_ready: from wherever the game is (the start screen, the character screen of a new player, a race
-# that has just ended, an ad after it), on to the main menu the way a player goes.
+# that has just ended), on to the main menu the way a player goes, closing what comes up on the way: an
+# ad (once its countdown has run), the store review (not now), the daily reward (claimed).
 menu_ready() {
   local i
   for ((i = 0; i < 100; i++)); do
-    if shown AdOverlay; then
-      tap AdOverlay/Close || return  # once its countdown has run
-    elif found MainMenu; then
+    if shown AdOverlay/Close; then
+      tap_shown AdOverlay/Close || return
+    elif shown ReviewCanvas/ReviewDialog/Card/NotNow; then
+      tap_shown ReviewCanvas/ReviewDialog/Card/NotNow || return
+    elif shown Popups/DailyPanel/Claim; then
+      tap_shown Popups/DailyPanel/Claim || return
+      ask '{"do":"wait","seconds":2}' || return 1
+    elif found Canvas/SpinGreen; then
       return 0
     elif found Canvas/Start; then
       tap Canvas/Start || return
@@ -56,7 +78,7 @@ menu_ready() {
       ask '{"do":"frames","n":600,"until":{"path":"Canvas/NamePanel/NameField","interactable":true}}' || return 1
       ask '{"do":"wait","seconds":3}' || return 1  # the panel slides in
       tap Canvas/NamePanel/Confirm || return
-      ask '{"do":"frames","n":600,"until":{"path":"MainMenu","active":true}}' || return 1
+      ask '{"do":"frames","n":600,"until":{"path":"Canvas/SpinGreen","active":true}}' || return 1
     else
       ask '{"do":"frames","n":30}' || return 1
     fi
@@ -65,16 +87,49 @@ menu_ready() {
   return 2
 }
 
-# fly_race: from the menu, starts a race and answers every question at random the moment it is live,
-# until the menu is back. RACE_COUNTRY is the race's country from the moment the race is asked for (so
-# it names the race in flight when the game goes). Fails (1) when the game has gone, and (2) with a
-# message when the game did not do what a player would see it do.
+# a_life: makes sure the player has a life to race with. Lives come back when the menu is entered, one
+# every half hour: without one, the player waits half an hour (the clock moves on) and goes to the
+# character screen and back.
+a_life() {
+  local i
+  for ((i = 0; i < 4; i++)); do
+    ask '{"do":"inspect","component":"MainMenuManager"}' || return 1
+    [ "$(jq -r '.fields.life' <<<"$ANSWER")" -gt 0 ] && return 0
+    ask '{"do":"clock","shiftSeconds":1800}' || return 1
+    tap Canvas/Buttons/Characters || return
+    ask '{"do":"frames","n":600,"until":{"path":"CharSelection","active":true}}' || return 1
+    menu_ready || return
+  done
+  echo "no life came back" >&2
+  return 2
+}
+
+# fly_race: from wherever the game is, on to the menu, a spin of the globe and a race for the country it
+# draws, every question answered at random the moment it is live, until the menu is back. RACE_COUNTRY
+# is the race's country from the moment the race starts (so it names the race in flight when the game
+# goes). Fails (1) when the game has gone, and (2) with a message when the game did not do what a player
+# would see it do.
 fly_race() {
   RACE_COUNTRY=""
   menu_ready || return
-  tap Canvas/Play || return
-  ask '{"do":"inspect","component":"RaceLauncher"}' || return 1
-  RACE_COUNTRY=$(jq -r '.fields.country' <<<"$ANSWER")
+  a_life || return
+  tap Canvas/SpinGreen || return
+  ask '{"do":"frames","n":1200,"until":{"path":"Canvas/Ticket/Play","interactable":true}}' || return 1
+  ask '{"do":"wait","seconds":1}' || return 1
+  tap Canvas/Ticket/Play || return
+  # An ad may come first.
+  local i
+  for ((i = 0; i < 50; i++)); do
+    [ -n "$RACE_COUNTRY" ] && break
+    if shown AdOverlay/Close; then
+      tap_shown AdOverlay/Close || return
+    elif ask '{"do":"inspect","component":"GameManager"}' && [[ $ANSWER == *'"ok":true'* ]]; then
+      RACE_COUNTRY=$(jq -r '.fields.data.currentCountry' <<<"$ANSWER")
+    else
+      ask '{"do":"frames","n":30}' || return 1
+    fi
+  done
+  [ -n "$RACE_COUNTRY" ] || { echo "the race never started" >&2; return 2; }
   local questions=0
   # Once the race is over its scene goes, and the wait for a live question with it.
   while ask '{"do":"frames","n":36000,"until":{"live":true}}'; do

@@ -11,6 +11,22 @@ constexpr std::array kRanges{
     SettingRange{"engine.fixedStep", 0.001, 0.1},
     SettingRange{"questions.choiceCount", 2, 4},  // the answer area holds four answers
     SettingRange{"progress.*.hours", 0.001, 8760},
+    SettingRange{"economy.maxLives", 1, 99},
+    SettingRange{"economy.dailySecondTry", 0, 99},  // jokers of each day of the streak
+    SettingRange{"economy.dailyHalf", 0, 99},
+    SettingRange{"economy.dailyTime", 0, 99},
+    SettingRange{"menu.spinSensitivity", 0, 1},  // a share of the screen's width in one frame
+    SettingRange{"menu.spinAcc", 0, 100000},
+    SettingRange{"menu.spinFriction", 0, 100},
+    SettingRange{"menu.statSpacing", 1, 2000},  // canvas units
+    SettingRange{"menu.interstitialLimit", 1, 3600},
+    SettingRange{"menu.rewardedLimit", 1, 3600},
+    SettingRange{"menu.reviewLimit", 1, 3600},
+    SettingRange{"menu.globe.fov", 1, 179},
+    SettingRange{"menu.globe.radius", 0.01, 100},
+    SettingRange{"menu.globe.depth", 0.1, 1000},
+    SettingRange{"screen.baseRatio", 0.1, 10},  // width / height
+    SettingRange{"screen.targetRatio", 0.1, 10},
     SettingRange{"sound.defaultVolumes", 0, 1},
     SettingRange{"scenery.mapAnimTime", 0, 60},
     SettingRange{"scenery.*.rotateSpeed", -360, 360},
