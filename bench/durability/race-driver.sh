@@ -1,11 +1,16 @@
 # Drives the headless game through the automation protocol from bash: start it on a save, ask it one
 # command at a time, fly whole races from the menu. Sourced by kill-trials.sh and soak.sh.
 
+# The device's clock runs ahead of the real one by CLOCK_SHIFT seconds: the player waits for lives (see
+# a_life), and a game started again must not find its saved times in the future.
+CLOCK_SHIFT=0
+
 # game_start GAME DATA_DIR SEED: starts the game (a headless script on standard input) on the save in
-# DATA_DIR, its log appended to DATA_DIR/game.log. GAME_PID is its process.
+# DATA_DIR, its log appended to DATA_DIR/game.log, with the device's clock. GAME_PID is its process.
 game_start() {
   coproc GAME { exec "$1" --headless --script - --data-dir "$2" --seed "$3" --quiet 2>>"$2/game.log"; }
   exec {GAME_IN}>&"${GAME[1]}" {GAME_OUT}<&"${GAME[0]}"
+  [ "$CLOCK_SHIFT" -eq 0 ] || ask "{\"do\":\"clock\",\"shiftSeconds\":$CLOCK_SHIFT}" || true
 }
 
 # game_close: closes our ends of the game's pipes (the game then ends, if it has not).
@@ -95,6 +100,7 @@ a_life() {
   for ((i = 0; i < 4; i++)); do
     ask '{"do":"inspect","component":"MainMenuManager"}' || return 1
     [ "$(jq -r '.fields.life' <<<"$ANSWER")" -gt 0 ] && return 0
+    CLOCK_SHIFT=$((CLOCK_SHIFT + 1800))
     ask '{"do":"clock","shiftSeconds":1800}' || return 1
     tap Canvas/Buttons/Characters || return
     ask '{"do":"frames","n":600,"until":{"path":"CharSelection","active":true}}' || return 1
