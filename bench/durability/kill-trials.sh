@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The kill trial: the headless game flies races through the automation protocol and is killed with
-# SIGKILL at a random moment (from its start to 1.5 s later: starting up, in the menu, mid-race, while it
-# saves a placement). Then its save must open, pass SQLite's integrity check and hold every placement the
-# game acknowledged (showed in a "prefs" answer) before the kill. The race in flight at the kill may
-# have saved its placement or not. Every trial starts from the save the last kill left behind, and the
+# SIGKILL at a random moment (from its start to LATEST seconds later: starting up, in the menu,
+# mid-race, while it saves a placement). Then its save must open, pass SQLite's integrity check and hold
+# every placement the game acknowledged (showed in a "prefs" answer) before the kill. The race in flight
+# at the kill may have saved its placement or not. Every trial starts from the save the last kill left behind, and the
 # game must never set it aside.
 #
-#   bench/durability/kill-trials.sh GAME [TRIALS]      (default 100 trials; GAME: the atlasrace binary)
+#   bench/durability/kill-trials.sh GAME [TRIALS] [LATEST]
+#       GAME: the atlasrace binary; 100 trials by default; the kill comes within LATEST seconds (1.5)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/race-driver.sh"
 game=$1
 trials=${2:-100}
+latest=${3:-1.5}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 trap '' PIPE  # a write to the killed game fails instead of ending this script
@@ -28,7 +30,7 @@ for ((t = 1; t <= trials; t++)); do
   pid=$GAME_PID
   disown "$pid"  # its end is told by the mark of the kill below, not by the shell
   rm -f "$dir/killed"
-  delay=$(awk -v r="$RANDOM" 'BEGIN { printf "%.3f", r / 32767 * 1.5 }')
+  delay=$(awk -v r="$RANDOM" -v l="$latest" 'BEGIN { printf "%.3f", r / 32767 * l }')
   (sleep "$delay" && kill -KILL "$pid" 2>/dev/null && touch "$dir/killed") &
   killer=$!
   flown=0
@@ -50,6 +52,11 @@ for ((t = 1; t <= trials; t++)); do
   [ -e "$dir/killed" ] || fail "the game ended by itself before the kill; see $dir/game.log"
   while [ -e "/proc/$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" != Z ]; do sleep 0.01; done
 
+  if [ ! -e "$dir/save.db" ]; then
+    # Killed before it made its save: fine while nothing was acknowledged.
+    [ ${#acked[@]} -eq 0 ] || fail "the save has gone"
+    continue
+  fi
   [ "$(sqlite3 -readonly "$dir/save.db" 'PRAGMA integrity_check')" = ok ] || fail "the save fails the integrity check"
   declare -A stored=()
   while IFS='|' read -r key value; do stored[$key]=$value; done \
