@@ -183,8 +183,11 @@ TEST(CampaignCode, ASecondTapWithinTheCooldownIsIgnoredEvenAfterAFailure) {
   EXPECT_FALSE(g.code().waiting()) << "a tap 3 s after the first is ignored";
   EXPECT_EQ(g.game->engine().http().pending(), 0u);
   g.game->seconds(4.1f);
+  EXPECT_FALSE(g.code().coolingDown());
   g.game->tap(kSubmit);
-  EXPECT_TRUE(g.code().waiting()) << "after 7 s the panel takes a code again";
+  // (A refused connection may be answered within the very frame of the tap, so the wait itself can be
+  // over already; a new cooldown shows that the code was taken.)
+  EXPECT_TRUE(g.code().coolingDown()) << "after 7 s the panel takes a code again";
   ASSERT_TRUE(g.settle());
 }
 
