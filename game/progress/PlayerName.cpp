@@ -7,10 +7,8 @@
 
 namespace atlas {
 
-bool blankName(std::string_view name) { return engine::utf8::trim(name).empty(); }
-
 std::string nameOrAnonymous(const std::string& name, const DataManager* content) {
-  return blankName(name) ? localText(content, UiText::commonAnonymous) : name;
+  return engine::utf8::trim(name).empty() ? localText(content, UiText::commonAnonymous) : name;
 }
 
 std::string playerName(const PlayerData* player, const DataManager* content) {

@@ -33,8 +33,8 @@ namespace menulayout {
 inline constexpr float kColumn = 1020.0f;  // width of the bars and panels
 // From the top's middle (y down negative).
 inline constexpr glm::vec2 kJokerCounter[3] = {{-415.0f, -105.0f}, {-225.0f, -105.0f}, {-35.0f, -105.0f}};  // discs
-// The round buttons of the top row, right to left: the character screen, the shop, the campaign code;
-// their row's middle.
+// The round buttons of the top row, right to left: the character screen, the shop, the campaign code,
+// in a row (400 x 150) whose middle is kButtonRow.
 inline constexpr float kTopButton = 124.0f;
 inline constexpr glm::vec2 kCharacters{438.0f, -105.0f};
 inline constexpr glm::vec2 kShop{302.0f, -105.0f};

@@ -23,7 +23,7 @@ void buildAdOverlay(engine::Scene& scene);
 void buildStoreDialog(engine::Scene& scene);
 
 // Where a panel's opener goes and what the scene that holds the panel says about it. The opener is a
-// square button of `size` in `row`, its centre `at` from the row's middle; the panel itself covers
+// round button `size` across in `row`, its centre `at` from the row's middle; the panel itself covers
 // `layer` (a canvas) while it is open.
 struct PanelHost {
   engine::Object* layer = nullptr;
