@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -22,6 +23,9 @@ constexpr int kAlreadyUsed = 105;
 constexpr int kUnknownTransaction = 106;
 constexpr int kConnectionQueue = 256;
 constexpr size_t kWorkers = 32;
+// What a page's request carries beyond the browser's own headers: the game's request headers.
+constexpr const char* kPageHeaders = "content-type, projectappid, projectapikey, x-api-key";
+constexpr const char* kPreflightSeconds = "600";
 
 std::string answer(int resultCode) { return json{{"ResultCode", resultCode}}.dump(); }
 
@@ -118,6 +122,22 @@ bool CampaignServer::keyMatches(const std::string& given) const {
   return diff == 0;
 }
 
+bool CampaignServer::isOrigin(const std::string& origin) {
+  const size_t scheme = origin.find("://");
+  if (scheme == std::string::npos) return false;
+  const std::string name = origin.substr(0, scheme);
+  const std::string host = origin.substr(scheme + 3);
+  if ((name != "http" && name != "https") || host.empty()) return false;
+  for (const char c : host)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']'))
+      return false;
+  return true;
+}
+
+bool CampaignServer::originAllowed(const std::string& origin) const {
+  return !options_.allowedOrigin.empty() && origin == options_.allowedOrigin;
+}
+
 CampaignServer::Reply CampaignServer::insertSale(const std::string& body) {
   const json request = json::parse(body, nullptr, false);
   if (request.is_discarded() || !request.is_object()) return {400, answer(kBadRequest)};
@@ -156,6 +176,10 @@ bool CampaignServer::start() {
     error_ = "the certificate or its key cannot be read";
     return false;
   }
+  if (!options_.allowedOrigin.empty() && !isOrigin(options_.allowedOrigin)) {
+    error_ = "the allowed origin must be one scheme://host[:port], not \"" + options_.allowedOrigin + "\"";
+    return false;
+  }
   auto route = [this](const char* path, Reply (CampaignServer::*handle)(const std::string&)) {
     server_->Post(path, [this, path, handle](const httplib::Request& req, httplib::Response& res) {
       Reply reply{401, R"({"message":"Unauthorized"})"};
@@ -163,6 +187,26 @@ bool CampaignServer::start() {
       std::cerr << "campaign server: " << path << " -> " << reply.status << '\n';
       res.status = reply.status;
       res.set_content(reply.body, "application/json");
+      if (!options_.allowedOrigin.empty()) res.set_header("Vary", "Origin");
+      if (const std::string origin = req.get_header_value("Origin"); originAllowed(origin))
+        res.set_header("Access-Control-Allow-Origin", origin);
+    });
+    // A page's browser asks first whether the page may post with the game's headers: yes for the allowed
+    // origin, and a refusal without any cross-origin header for every other.
+    server_->Options(path, [this, path](const httplib::Request& req, httplib::Response& res) {
+      const std::string origin = req.get_header_value("Origin");
+      const bool allowed = originAllowed(origin) && req.get_header_value("Access-Control-Request-Method") == "POST";
+      std::cerr << "campaign server: " << path << " preflight -> " << (allowed ? 204 : 403) << '\n';
+      if (!options_.allowedOrigin.empty()) res.set_header("Vary", "Origin");
+      if (!allowed) {
+        res.status = 403;
+        return;
+      }
+      res.status = 204;
+      res.set_header("Access-Control-Allow-Origin", origin);
+      res.set_header("Access-Control-Allow-Methods", "POST");
+      res.set_header("Access-Control-Allow-Headers", kPageHeaders);
+      res.set_header("Access-Control-Max-Age", kPreflightSeconds);
     });
   };
   // The library listens with a queue of 5 connections; a crowd of players redeeming at once needs more.

@@ -19,7 +19,9 @@ namespace campaign {
 //                                 105 when the code was used before, 104 for an unknown code,
 //                                 103 for another campaign, 100 for a request it cannot read
 //   POST /transaction/confirm  {"firm_transaction_id"} -> {"ResultCode": 0}, or 106 for an unknown one
-// Every request must carry the API key in "x-api-key" (401 otherwise). Codes live in SQLite: a code is
+// Every request must carry the API key in "x-api-key" (401 otherwise). A browser page may call it from
+// the one origin it is told to allow (a page elsewhere gets no cross-origin answer, so the browser keeps
+// the exchange from it). Codes live in SQLite: a code is
 // taken by one atomic update, so of any number of requests for one code exactly one succeeds. It
 // listens on 127.0.0.1 only. Neither codes nor keys are ever written to its log.
 class CampaignServer {
@@ -29,8 +31,14 @@ class CampaignServer {
     std::filesystem::path database;           // the SQLite file; empty: in memory
     std::string apiKey;                       // what "x-api-key" must hold
     std::string campaignId;
+    // The one page origin ("https://game.example", "http://127.0.0.1:8080") whose scripts may call the
+    // server: its preflight is answered and its answers carry the origin. Empty: no page may.
+    std::string allowedOrigin;
     int port = 0;  // 0: a free port
   };
+
+  // Whether `origin` is one scheme://host[:port] with nothing more (no "*", no path), as a browser sends it.
+  static bool isOrigin(const std::string& origin);
 
   explicit CampaignServer(Options options);
   ~CampaignServer();
@@ -64,6 +72,7 @@ class CampaignServer {
   Reply insertSale(const std::string& body);
   Reply confirmSale(const std::string& body);
   bool keyMatches(const std::string& given) const;
+  bool originAllowed(const std::string& origin) const;
   int count(const char* sql);
 
   Options options_;

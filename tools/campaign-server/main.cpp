@@ -14,12 +14,16 @@ namespace {
 const char* kUsage = R"(atlasrace-campaign-server: redeems one-time campaign codes over HTTPS on 127.0.0.1.
 
   atlasrace-campaign-server --cert FILE --key FILE --codes FILE --campaign ID [--db FILE] [--port N]
+                            [--allow-origin ORIGIN]
 
   --cert, --key   the TLS certificate and its key (PEM)
   --codes FILE    the codes, one per line (# starts a comment); added to the store, each usable once
   --campaign ID   the campaign the codes belong to
   --db FILE       the SQLite store of codes and sales (default: in memory, gone at exit)
   --port N        the port (default: a free one)
+  --allow-origin ORIGIN
+                  the one web page origin (scheme://host[:port], such as http://127.0.0.1:8080) whose
+                  scripts may redeem codes from a browser; without it no page may
 
 The API key that every request must carry in "x-api-key" comes from the environment,
 ATLASRACE_CAMPAIGN_KEY, never from the command line. The server prints its address on the first line
@@ -58,6 +62,10 @@ int main(int argc, char** argv) {
       o.campaignId = value();
     } else if (a == "--db") {
       o.database = value();
+    } else if (a == "--allow-origin") {
+      o.allowedOrigin = value();
+      if (!campaign::CampaignServer::isOrigin(o.allowedOrigin))
+        fail("--allow-origin takes one origin, scheme://host[:port], not \"" + o.allowedOrigin + "\"");
     } else if (a == "--port") {
       o.port = std::atoi(value().c_str());
     } else {
