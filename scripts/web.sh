@@ -2,6 +2,8 @@
 # Installs what is missing, builds the browser game into build-web/ and serves the page on 127.0.0.1.
 #
 #   scripts/web.sh [PORT]          build, then serve on PORT (default 8080; 0 picks a free port)
+#   scripts/web.sh PORT --services FILE
+#                                  the same, the page given FILE as its services file (campaign codes)
 #   scripts/web.sh --build-only    build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,4 +23,4 @@ cmake --build build-web
 if [ "${1:-}" = "--build-only" ]; then
   exit 0
 fi
-exec node build-web/serve.mjs "${1:-8080}"
+exec node build-web/serve.mjs "${1:-8080}" "${@:2}"

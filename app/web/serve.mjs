@@ -1,9 +1,12 @@
 // Serves the page from its folder on 127.0.0.1 only, compressed the way a web server would send it
 // (Brotli, or gzip for browsers without it: the build's precompressed FILE.br and FILE.gz when they are
 // up to date, else compressed here once), and counts the bytes sent so that the page's transfer size
-// can be measured.
+// can be measured. The page's services file (the campaign server's address and credentials, as the
+// desktop's services.toml) is given to the server, never kept in the page's folder; without one the page
+// is told there is none, and has no campaign codes.
 //
-//   node serve.mjs [PORT]        serves the folder this file is in; PORT 0 (the default) picks a free one
+//   node serve.mjs [PORT] [--services FILE]
+//        serves the folder this file is in; PORT 0 (the default) picks a free one
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep, dirname } from 'node:path';
@@ -41,13 +44,20 @@ function compress(body, encoding) {
 }
 
 // Starts serving `root`; resolves to { port, url, sent, close }. `sent` counts the bytes of every body
-// sent, by path.
-export async function serve({ root = dirname(fileURLToPath(import.meta.url)), port = 0 } = {}) {
+// sent, by path. `services` is the services file answered at /services.toml.
+export async function serve({ root = dirname(fileURLToPath(import.meta.url)), port = 0, services = null } = {}) {
   const cache = new Map();
   const sent = new Map();
   const server = createServer(async (request, response) => {
     try {
       const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+      if (path === '/services.toml') {
+        const body = services ? await readFile(services) : null;
+        response.writeHead(body ? 200 : 204, { 'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-store' });
+        response.end(body || undefined);
+        if (body) sent.set(path, (sent.get(path) || 0) + body.length);
+        return;
+      }
       const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
       if (file !== root && !file.startsWith(root.endsWith(sep) ? root : root + sep)) {
         response.writeHead(403).end();
@@ -94,7 +104,11 @@ export async function serve({ root = dirname(fileURLToPath(import.meta.url)), po
 }
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === normalize(process.argv[1])) {
-  const port = Number(process.argv[2] || 0);
-  const { url } = await serve({ port });
+  const args = process.argv.slice(2);
+  const at = args.indexOf('--services');
+  const services = at >= 0 ? args.splice(at, 2)[1] : null;
+  if (at >= 0 && !services) throw new Error('--services needs a file');
+  const port = Number(args[0] || 0);
+  const { url } = await serve({ port, services });
   console.log(`Atlas Race is served at ${url}`);
 }

@@ -11,12 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr size_t kMaxBody = 1 << 20;  // an answer larger than this is cut off as a failure
-
 size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* body = static_cast<std::string*>(user);
   const size_t n = size * count;
-  if (body->size() + n > kMaxBody) return 0;  // ends the transfer with a write error
+  if (body->size() + n > kMaxResponseBody) return 0;  // ends the transfer with a write error
   body->append(data, n);
   return n;
 }
@@ -55,22 +53,6 @@ HttpResponse::Outcome outcomeOf(CURLcode code) {
 }
 
 }  // namespace
-
-const char* outcomeName(HttpResponse::Outcome outcome) {
-  switch (outcome) {
-    case HttpResponse::Outcome::Answered:
-      return "answered";
-    case HttpResponse::Outcome::TimedOut:
-      return "timed out";
-    case HttpResponse::Outcome::Unreachable:
-      return "unreachable";
-    case HttpResponse::Outcome::Untrusted:
-      return "untrusted certificate";
-    case HttpResponse::Outcome::Failed:
-      return "failed";
-  }
-  return "failed";
-}
 
 std::unique_ptr<HttpClient> makePlatformHttpClient() { return std::make_unique<CurlHttpClient>(); }
 

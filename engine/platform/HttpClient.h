@@ -18,6 +18,9 @@ struct HttpRequest {
   std::filesystem::path extraCaFile;
 };
 
+// An answer larger than this is cut off, and the exchange ends as failed.
+constexpr size_t kMaxResponseBody = 1 << 20;
+
 struct HttpResponse {
   // How the exchange ended: an answer (any status), or why there was none.
   enum class Outcome { Answered, TimedOut, Unreachable, Untrusted, Failed };

@@ -25,14 +25,16 @@ function watchAudio() {
   }
 }
 
-export async function startBrowser() {
+// The page's server and a browser with a phone's tab. `services` is the page's services file; `args`,
+// more switches for the browser.
+export async function startBrowser({ services = null, args = [] } = {}) {
   const { serve } = await import(join(WEB_BUILD, 'serve.mjs'));
-  const server = await serve({ root: WEB_BUILD });
+  const server = await serve({ root: WEB_BUILD, services });
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // As on a phone: sound may only start inside a touch.
-    args: ['--autoplay-policy=user-gesture-required'],
+    args: ['--autoplay-policy=user-gesture-required', ...args],
   });
   const context = await browser.newContext({
     viewport: PHONE,

@@ -35,7 +35,7 @@ async function podiumShown(d) {
 
 // Waits like d.until, closing every ad as soon as it lets itself be closed, as a player does (the menu
 // shows one before the race, the race one after the podium); counts them in `ads.closed`.
-function closingAds(d, ads) {
+export function closingAds(d, ads) {
   return (condition, seconds, what) =>
     d.until(async () => {
       if (await touchable(d, AD_CLOSE)) {
