@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/web/PageLanguage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
@@ -98,5 +99,6 @@ int main(int argc, char** argv) {
   const float step = 1.0f / 60.0f;
   auto* loop = new engine::BrowserLoop(std::move(engine), std::move(backend), step,
                                        [](engine::Automation& automation) { atlas::addRaceAutomation(automation); });
+  loop->onFrame = [language = PageLanguage()]() mutable { language.update(); };
   loop->run();
 }

@@ -46,8 +46,28 @@
     }
   }
 
+  // The neighbour maps of the language last played in (English on a first visit) come with the game;
+  // those of the other language only when the player changes to it.
+  const LANGUAGE_KEY = 'atlasrace-language';
+  const remembered = (function () {
+    try {
+      return localStorage.getItem(LANGUAGE_KEY);
+    } catch (e) {
+      return null;
+    }
+  })();
+
   const Module = {
     arguments: args,
+    startPacks: ['Neighbour' + (remembered === 'TR' ? 'TR' : 'EN')],
+    onLanguage: function (name) {
+      Module.atlasPacks.load('Neighbour' + name);
+      try {
+        localStorage.setItem(LANGUAGE_KEY, name);
+      } catch (e) {
+        // A page without storage fetches the maps again on the next visit.
+      }
+    },
     canvas: canvas,
     print: log,
     printErr: log,

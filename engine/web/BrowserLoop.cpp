@@ -48,6 +48,7 @@ void BrowserLoop::frame(void* self) {
   loop.last_ = now;
   loop.backend_->pumpEvents(*loop.engine_);
   loop.engine_->step(dt);
+  if (loop.onFrame) loop.onFrame();
   loop.backend_->present(*loop.engine_);
   if (loop.first_) {
     loop.first_ = false;

@@ -31,6 +31,8 @@ class BrowserLoop {
   [[noreturn]] void run();
   // One line of the automation protocol; the answer stays valid until the next call.
   const std::string& command(const std::string& line);
+  // Called after each frame's step, for the page's own bookkeeping.
+  std::function<void()> onFrame;
 
  private:
   static void frame(void* self);

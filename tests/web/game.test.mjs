@@ -125,3 +125,33 @@ test('the page keeps a portrait screen through a rotation and a resize', { timeo
     'the character selection after a touch on Start in landscape');
   assert.deepEqual(game.problems, []);
 });
+
+test("a visit downloads its language's neighbour maps alone, the other language's once the player changes to it",
+  { timeout: 2 * 60e3 }, async (t) => {
+    const env = await startBrowser();
+    t.after(() => env.close());
+    const sentSince = (before) => (name) => (env.server.sent.get(`/${name}.pack`) || 0) - (before.get(`/${name}.pack`) || 0);
+    const game = await GamePage.open(env.context, `${env.server.url}?seed=${SEED}`);
+    let sent = sentSince(new Map());
+    assert.ok(sent('NeighbourEN') > 0, 'a first visit brings the English maps');
+    assert.equal(sent('NeighbourTR'), 0, 'and not the Turkish ones');
+
+    const touchable = (path) => async () => (await game.ask({ do: 'locate', path })).ok === true;
+    await game.until(touchable('Canvas/LangToggle'), 30, 'the language button');
+    await game.tap('Canvas/LangToggle');
+    await game.until(touchable('Canvas/LangMenu/LangTR'), 5, 'the language menu');
+    await game.tap('Canvas/LangMenu/LangTR');
+    await game.until(async () => game.log.some((l) => /NeighbourTR: \d+ files arrived/.test(l)), 20, 'the Turkish maps');
+    assert.ok(sent('NeighbourTR') > 0);
+
+    // The next visit is in Turkish and brings the Turkish maps alone.
+    await game.pass(1);  // the save's copy into the browser's database
+    const before = new Map(env.server.sent);
+    await game.reload();
+    sent = sentSince(before);
+    await game.until(async () => (await game.ask({ do: 'find', path: 'Canvas/LangToggle/Code' })).text === 'TR', 10,
+      'the start screen in Turkish');
+    assert.ok(sent('NeighbourTR') > 0, 'the next visit brings the Turkish maps');
+    assert.equal(sent('NeighbourEN'), 0, 'and not the English ones');
+    assert.deepEqual(game.problems, []);
+  });
