@@ -19,7 +19,7 @@ constexpr glm::vec4 kBronzeDeep{0.66f, 0.38f, 0.2f, 1.0f};
 constexpr Step kSteps[] = {{0, 1.2f, palette::kGold, palette::kGoldDeep},
                            {-kStep, 0.85f, palette::kSilver, palette::kSilverDeep},
                            {kStep, 0.55f, palette::kBronze, kBronzeDeep}};
-constexpr glm::vec3 kFourth{2.75f, 0.08f, -0.3f};
+constexpr glm::vec3 kFourth{2.75f, 0.08f, 0.0f};
 
 // A place number painted on a step's front: flat strokes a hair in front of the face, as on a display
 // (a top, upper right, middle, lower left or right, bottom), on a cell kDigit wide and high centred on

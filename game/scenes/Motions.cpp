@@ -351,7 +351,7 @@ Controller podiumFigure() {
   idle.track("", AnimProperty::Position).key(0, {0.0f, 0.0f, 0.0f});
   win.track("", AnimProperty::Position)
       .key(0, {0.0f, 0.0f, 0.0f}, Ease::OutQuad)
-      .key(0.3f, {0.0f, 0.9f, 0.0f}, Ease::InQuad)
+      .key(0.3f, {0.0f, 0.6f, 0.0f}, Ease::InQuad)
       .key(0.6f, {0.0f, 0.0f, 0.0f});
   win.track("", AnimProperty::Rotation).key(0, {0.0f, 0.0f, 0.0f}).key(0.6f, {0.0f, 360.0f, 0.0f});
   ok.track("", AnimProperty::Rotation)

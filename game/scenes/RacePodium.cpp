@@ -114,7 +114,7 @@ void buildPodium(RaceBuild& b) {
 
   // The trophies pop up high over the winner, in front of a glowing disc, clear of the figures.
   engine::Object& spot = stage.createChild("TrophySpot");
-  spot.transform().setLocalPosition(s.getVec3("race.podium.trophySpot", {0.0f, 4.3f, 0.4f}));
+  spot.transform().setLocalPosition(s.getVec3("race.podium.trophySpot", {0.0f, 4.5f, 0.2f}));
   engine::Object& glow = spot.createChild("TrophyGlow");
   glow.transform().setLocalPosition({0.0f, 0.65f, 0.5f});
   racemodels::glowDisc(glow, "Glow", 1.2f).setActive(false);
