@@ -12,10 +12,9 @@
 namespace atlas::art {
 namespace {
 
-// Fields laid over the grass: the grid's cell, and how far above the grass they lie (enough for the
-// depth buffer to keep them apart at the distances the cameras see them).
-constexpr float kFieldCell = 24.0f;
-constexpr float kFieldLift = 0.05f;
+// The grid of the fields: its cell, and how far (a share of a cell) each corner strays from its place.
+constexpr float kCell = 20.0f;
+constexpr float kJitter = 0.3f;
 constexpr glm::vec4 kFieldLight{0.58f, 0.84f, 0.42f, 1.0f};
 constexpr glm::vec4 kFieldOlive{0.66f, 0.78f, 0.40f, 1.0f};
 // The podium's square: warm stone, darker than the name plates that hang over it.
@@ -45,31 +44,32 @@ std::shared_ptr<engine::Mesh> landscape(const LandscapeShape& s) {
     const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(n);
     return glm::vec3(r * std::sin(a), y, r * std::cos(a));
   };
-  // The ground in one green, then fields in other greens laid over it a little higher: one rectangle
-  // in most cells of a grid round the middle, each turned and sized its own way but inside its cell,
-  // so that no two overlap and the depth buffer never has to choose between them.
+  // The ground: one layer of fields, the cells of a grid whose corners are pushed about, so that they
+  // read as a patchwork rather than a board; near the middle most cells are fields in other greens,
+  // farther out most are plain grass. One layer: every pixel of ground is drawn once.
   const glm::vec3 up{0, 1, 0};
-  for (int i = 0; i < n; ++i)
-    triangle(*m, onRing(0.0f, i), onRing(s.radius, i), onRing(s.radius, i + 1), up, palette::kGrass);
-  const glm::vec4 fieldColors[] = {palette::kGrassDark, kFieldLight, kFieldOlive};
-  const int cells = static_cast<int>(s.fieldReach / kFieldCell);
-  for (int gx = -cells; gx < cells; ++gx)
-    for (int gz = -cells; gz < cells; ++gz) {
-      const uint32_t h = scatter(static_cast<uint32_t>(gx + 1000), static_cast<uint32_t>(gz + 1000));
-      auto unit = [&](int shift) { return static_cast<float>((h >> shift) % 1000u) / 1000.0f; };
-      const glm::vec3 centre{(static_cast<float>(gx) + 0.5f) * kFieldCell, kGroundLevel + kFieldLift,
-                             (static_cast<float>(gz) + 0.5f) * kFieldCell};
-      if (unit(0) < 0.3f || glm::length(glm::vec2(centre.x, centre.z)) > s.fieldReach) continue;
-      // A rectangle turned by up to 25 degrees stays inside the cell while its half-diagonal does.
-      const float turn = glm::radians(50.0f * (unit(20) - 0.5f));
-      const float room = kFieldCell * 0.5f / (std::cos(std::fabs(turn)) + std::sin(std::fabs(turn)));
-      const glm::vec2 half{room * (0.55f + 0.45f * unit(4)), room * (0.5f + 0.5f * unit(14))};
-      const glm::vec3 u{std::cos(turn), 0, std::sin(turn)}, v{-std::sin(turn), 0, std::cos(turn)};
-      const glm::vec3 c00 = centre - u * half.x - v * half.y, c10 = centre + u * half.x - v * half.y;
-      const glm::vec3 c11 = centre + u * half.x + v * half.y, c01 = centre - u * half.x + v * half.y;
-      const glm::vec4 color = fieldColors[(h >> 24) % std::size(fieldColors)];
-      triangle(*m, c00, c10, c11, up, color);
-      triangle(*m, c00, c11, c01, up, color);
+  const int cells = static_cast<int>(std::ceil(s.radius / kCell));
+  auto corner = [&](int i, int j) {
+    const bool edge = std::abs(i) == cells || std::abs(j) == cells;
+    const uint32_t h = scatter(static_cast<uint32_t>(i + 1000), static_cast<uint32_t>(j + 2000));
+    const float jx = edge ? 0.0f : kJitter * (static_cast<float>(h % 1000u) / 500.0f - 1.0f);
+    const float jz = edge ? 0.0f : kJitter * (static_cast<float>((h >> 12) % 1000u) / 500.0f - 1.0f);
+    return glm::vec3((static_cast<float>(i) + jx) * kCell, kGroundLevel, (static_cast<float>(j) + jz) * kCell);
+  };
+  const glm::vec4 fields[] = {palette::kGrassDark, kFieldLight, kFieldOlive, palette::kGrass};
+  for (int i = -cells; i < cells; ++i)
+    for (int j = -cells; j < cells; ++j) {
+      const glm::vec3 a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1), d = corner(i, j + 1);
+      // Cells reaching past the rim are left out: the hills cover the ring where the last ones end.
+      auto reach = [](glm::vec3 p) { return glm::length(glm::vec2(p.x, p.z)); };
+      if (std::max({reach(a), reach(b), reach(c), reach(d)}) > s.radius) continue;
+      const glm::vec3 middle = (a + c) * 0.5f;
+      const float from = reach(middle);
+      const uint32_t h = scatter(static_cast<uint32_t>(i + 3000), static_cast<uint32_t>(j + 4000));
+      const bool field = (h >> 8) % 100u < (from < s.fieldReach ? 60u : 25u);
+      const glm::vec4 color = field ? fields[(h >> 20) % std::size(fields)] : palette::kGrass;
+      triangle(*m, a, b, c, up, color);
+      triangle(*m, a, c, d, up, color);
     }
   // Hills on the rim: a ridge of peaks of varying height, its front towards the middle, nearer hills
   // greener, farther ones hazier.

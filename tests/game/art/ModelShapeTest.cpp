@@ -52,7 +52,7 @@ std::vector<ModelCase> models() {
       {"controlTower", art::controlTower, 1, 250, true},
       {"flagPole", art::flagPole, 2, 150, true},
       {"podium", art::podium, 1, 400, true},
-      {"landscape", [] { return art::landscape(); }, 1, 600, false, true},
+      {"landscape", [] { return art::landscape(); }, 1, 1200, false, true},
       {"plaza", [] { return art::plaza(4.0f); }, 1, 200, true},
       {"goldTrophy", [] { return art::trophy(art::Metal::Gold); }, 1, 300, true},
       {"silverTrophy", [] { return art::trophy(art::Metal::Silver); }, 1, 300, true},
