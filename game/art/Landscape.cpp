@@ -44,6 +44,26 @@ std::shared_ptr<engine::Mesh> landscape(const LandscapeShape& s) {
     const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(n);
     return glm::vec3(r * std::sin(a), y, r * std::cos(a));
   };
+  // Hills on the rim, first (the ground behind them is then not drawn): a ridge of peaks of varying
+  // height, its front towards the middle, nearer hills greener, farther ones hazier.
+  const float foot = s.radius * 0.78f, back = s.radius;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t h = scatter(static_cast<uint32_t>(i), 7u);
+    const float t = static_cast<float>(h % 1000u) / 1000.0f;
+    const float peak = s.hillHeight * (0.35f + 0.65f * t);
+    const float ridge = foot + (back - foot) * (0.35f + 0.3f * t);
+    const glm::vec3 mid = (onRing(ridge, i) + onRing(ridge, i + 1)) * 0.5f;
+    const glm::vec3 crest{mid.x, peak, mid.z};
+    const glm::vec3 outwards = glm::normalize(glm::vec3(mid.x, 0, mid.z));
+    const glm::vec4 c = glm::mix(kHillNear, kHillFar, t), flank = glm::mix(c, kHillFar, 0.5f);
+    // The hill between spokes i and i + 1: its front slope towards the middle, its back slope, and
+    // its two flanks.
+    triangle(*m, onRing(foot, i), onRing(foot, i + 1), crest, -outwards + glm::vec3(0, 1, 0), c);
+    triangle(*m, onRing(back, i), onRing(back, i + 1), crest, outwards + glm::vec3(0, 1, 0), c);
+    const glm::vec3 side = glm::normalize(onRing(1.0f, i + 1) - onRing(1.0f, i));
+    triangle(*m, onRing(foot, i), onRing(back, i), crest, -side, flank);
+    triangle(*m, onRing(back, i + 1), onRing(foot, i + 1), crest, side, flank);
+  }
   // The ground: one layer of fields, the cells of a grid whose corners are pushed about, so that they
   // read as a patchwork rather than a board; near the middle most cells are fields in other greens,
   // farther out most are plain grass. One layer: every pixel of ground is drawn once.
@@ -71,26 +91,6 @@ std::shared_ptr<engine::Mesh> landscape(const LandscapeShape& s) {
       triangle(*m, a, b, c, up, color);
       triangle(*m, a, c, d, up, color);
     }
-  // Hills on the rim: a ridge of peaks of varying height, its front towards the middle, nearer hills
-  // greener, farther ones hazier.
-  const float foot = s.radius * 0.78f, back = s.radius;
-  for (int i = 0; i < n; ++i) {
-    const uint32_t h = scatter(static_cast<uint32_t>(i), 7u);
-    const float t = static_cast<float>(h % 1000u) / 1000.0f;
-    const float peak = s.hillHeight * (0.35f + 0.65f * t);
-    const float ridge = foot + (back - foot) * (0.35f + 0.3f * t);
-    const glm::vec3 mid = (onRing(ridge, i) + onRing(ridge, i + 1)) * 0.5f;
-    const glm::vec3 crest{mid.x, peak, mid.z};
-    const glm::vec3 outwards = glm::normalize(glm::vec3(mid.x, 0, mid.z));
-    const glm::vec4 c = glm::mix(kHillNear, kHillFar, t), flank = glm::mix(c, kHillFar, 0.5f);
-    // The hill between spokes i and i + 1: its front slope towards the middle, its back slope, and
-    // its two flanks.
-    triangle(*m, onRing(foot, i), onRing(foot, i + 1), crest, -outwards + glm::vec3(0, 1, 0), c);
-    triangle(*m, onRing(back, i), onRing(back, i + 1), crest, outwards + glm::vec3(0, 1, 0), c);
-    const glm::vec3 side = glm::normalize(onRing(1.0f, i + 1) - onRing(1.0f, i));
-    triangle(*m, onRing(foot, i), onRing(back, i), crest, -side, flank);
-    triangle(*m, onRing(back, i + 1), onRing(foot, i + 1), crest, side, flank);
-  }
   m->flatten();
   return m;
 }

@@ -39,7 +39,6 @@ void buildAirport(RaceBuild& b) {
   engine::Resources& res = b.engine.resources();
   engine::Object& airport = b.scene.create("Airport");
   airport.transform().setLocalPosition(s.getVec3("race.airport.position", {3000.0f, 0.0f, 0.0f}));
-  racemodels::landscape(airport, "Land");
   racemodels::runway(airport, "Runway");
   for (size_t i = 0; i < std::size(kProps); ++i) {
     const Prop& p = kProps[i];
@@ -85,6 +84,8 @@ void buildAirport(RaceBuild& b) {
   flag.setActive(false);
   b.wiring.comps.flag = &flag;
   b.wiring.comps.flagMat = flagMaterial;
+  // The land last: drawn after what stands on it, it is not drawn where they cover it.
+  racemodels::landscape(airport, "Land");
 
   const glm::vec3 base = airport.transform().localPosition();
   b.wiring.comps.landCam =

@@ -41,8 +41,6 @@ void buildPodium(RaceBuild& b) {
   engine::Resources& res = b.engine.resources();
   engine::Object& stage = b.scene.create("Podium");
   stage.transform().setLocalPosition(s.getVec3("race.podium.position", {-3000.0f, 0.0f, 0.0f}));
-  racemodels::landscape(stage, "Land");
-  racemodels::plaza(stage, "Square", 4.2f).transform().setLocalPosition({0.6f, 0.0f, 0.6f});
   racemodels::podium(stage, "Steps");
   for (size_t i = 0; i < std::size(kProps); ++i) {
     const Prop& p = kProps[i];
@@ -132,6 +130,10 @@ void buildPodium(RaceBuild& b) {
     text.object().setActive(false);
     b.wiring.trophy.placementTexts.push_back(&text.object());
   }
+  // The square and the land last: drawn after what stands on them, they are not drawn where they are
+  // covered.
+  racemodels::plaza(stage, "Square", 4.2f).transform().setLocalPosition({0.6f, 0.0f, 0.6f});
+  racemodels::landscape(stage, "Land");
 }
 
 }  // namespace atlas
