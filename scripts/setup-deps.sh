@@ -9,7 +9,9 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   libglm-dev libstb-dev nlohmann-json3-dev libsqlite3-dev libtomlplusplus-dev libcurl4-openssl-dev libfmt-dev
   libgl1-mesa-dri libegl-dev libgles-dev
+  libcpp-httplib-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev sqlite3 jq
   xvfb xauth xdotool fonts-noto-core
   librsvg2-bin imagemagick
 )

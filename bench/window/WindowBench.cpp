@@ -1,6 +1,8 @@
 // Frame rate, memory and start-up time of the render test scene in a real window (vsync off).
 //
-//   atlas_bench_window [--size WxH] [--seconds S] [--no-outline | --ab]
+//   atlas_bench_window [--size WxH] [--seconds S] [--no-outline | --ab] [--menu]
+//
+// --menu draws the game's main menu instead, with a finger dragging the globe round all the time.
 //
 // --ab switches the outline pass on and off every 30 frames and reports the ratio of the mean frame times
 // with and without it, which the machine's other load affects alike.
@@ -18,18 +20,20 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Input.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/render/gl/SceneContext.h"
 #include "engine/window/SdlWindow.h"
 #include "engine/window/WindowBackend.h"
+#include "game/scenes/GameScenes.h"
 #include "tests/render/scene/TestScene.h"
 
 int main(int argc, char** argv) {
   engine::WindowOptions options;
   options.vsync = false;
   double seconds = 10.0;
-  bool outline = true, ab = false;
+  bool outline = true, ab = false, menu = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--size" && i + 1 < argc) {
@@ -40,6 +44,8 @@ int main(int argc, char** argv) {
       outline = false;
     } else if (a == "--ab") {
       ab = true;
+    } else if (a == "--menu") {
+      menu = true;
     } else {
       std::fprintf(stderr, "usage: %s [--size WxH] [--seconds S] [--no-outline]\n", argv[0]);
       return 2;
@@ -54,7 +60,25 @@ int main(int argc, char** argv) {
   config.audio = backend->createAudio();
   engine::Engine e(std::move(config));
   rendertest::TestScene scene;
-  scene.load(e, outline);
+  if (menu) {
+    atlas::LaunchOptions launch;
+    launch.scene = "MainMenu";
+    atlas::launch(e, launch);
+  } else {
+    scene.load(e, outline);
+  }
+  // The finger on the globe: it drags slowly to the left, lifts and starts again from the right.
+  const glm::vec2 globe(e.screenSize().x * 0.5f, e.screenSize().y * 0.6f);
+  float finger = globe.x + e.screenSize().x * 0.3f;
+  auto drag = [&] {
+    if (!menu) return;
+    const bool lift = finger < globe.x - e.screenSize().x * 0.3f;
+    e.input().queuePointer(
+        {lift ? engine::PointerEvent::Phase::Up : engine::PointerEvent::Phase::Move, {finger, globe.y}});
+    if (lift) finger = globe.x + e.screenSize().x * 0.3f;
+    if (lift) e.input().queuePointer({engine::PointerEvent::Phase::Down, {finger, globe.y}});
+    finger -= e.screenSize().x * 0.012f;
+  };
 
   using clock = std::chrono::steady_clock;
   backend->pumpEvents(e);
@@ -69,6 +93,7 @@ int main(int argc, char** argv) {
   const auto start = clock::now();
   auto last = start;
   while (std::chrono::duration<double>(last - start).count() < seconds && backend->pumpEvents(e)) {
+    drag();
     e.step(1.0f / 60.0f);
     backend->present(e);
     // Memory logs pile up over a long run; the benchmark measures the renderer, not the log.

@@ -25,6 +25,8 @@ class Backend;
 //   clock {shiftSeconds}                            move the local wall clock
 //   log, sounds, triggers {path}                    what happened since the last such call
 //   screenshot {file}, quit
+//   ad, store, app                                  the ad network, the store and the app's background
+//                                                   state (ServiceCommands.h)
 // Object paths are names joined by "/" from a scene root; screen points are pixels from the bottom left.
 class Automation {
  public:

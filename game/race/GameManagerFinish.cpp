@@ -68,8 +68,12 @@ engine::Routine GameManager::Fall() {
   }
 
   if (AdManager::instance && AdManager::instance->DisplayAd(AdType::Interstitial, 0)) {
-    AdManager::instance->service().interstitial.hidden.add(
-        object(), [this](const std::string& unit, const AdInfo& info) { InterstitialClosed(unit, info); });
+    auto& interstitial = AdManager::instance->service().interstitial;
+    interstitial.hidden.add(object(),
+                            [this](const std::string& unit, const AdInfo& info) { InterstitialClosed(unit, info); });
+    // An ad that fails to show never closes: the race goes on to the menu all the same.
+    interstitial.displayFailed.add(object(), [this](const std::string& unit, const engine::AdError&,
+                                                    const AdInfo& info) { InterstitialClosed(unit, info); });
     waitingAd = true;
   }
   while (waitingAd) co_await engine::nextFrame();

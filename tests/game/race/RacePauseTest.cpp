@@ -160,5 +160,6 @@ TEST(RacePause, ResumedInTheLastTransitionTheRaceLandsAndKeepsItsResult) {
   }
   ASSERT_TRUE(f.untilMenu());
   EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Placement4"], 1);
-  EXPECT_TRUE(atlas::DataManager::instance->returning);
+  EXPECT_FALSE(atlas::DataManager::instance->returning) << "the menu has taken the result as it presents it";
+  EXPECT_EQ(atlas::DataManager::instance->placement, 1);
 }

@@ -74,7 +74,7 @@ TEST(RaceScenario, AllRightWinsTheCountry) {
   EXPECT_EQ(firstFive, (std::set<int>{0, 1, 2, 3, 4})) << "the first five questions are columns 0 to 4";
   EXPECT_EQ(rest, (std::set<int>{5, 6, 7, 8, 9})) << "no column twice";
   EXPECT_EQ(r.placement, 1);
-  EXPECT_TRUE(atlas::DataManager::instance->returning);
+  EXPECT_FALSE(atlas::DataManager::instance->returning) << "the menu has taken the result as it presents it";
   EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Placement4"], 1);
   EXPECT_TRUE(played(r.sounds, 1) && played(r.sounds, 3)) << "the first-place fanfare and the cheer";
   EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 18), 10) << "ten right answers";
