@@ -58,6 +58,8 @@ constexpr std::array kRanges{
     SettingRange{"race.camera.podiumLookAt", -10000, 10000},
     SettingRange{"race.airport.position", -100000, 100000},
     SettingRange{"race.podium.position", -100000, 100000},
+    SettingRange{"race.podium.plateOffset", -100, 100},  // from the figure's step
+    SettingRange{"race.podium.trophySpot", -100, 100},
     SettingRange{"outline.thickness", 0, 16},  // pixels
     SettingRange{"outline.depthCutoff", 0, 100},
     SettingRange{"outline.depthNormalCoeff", 0, 100},
