@@ -8,6 +8,7 @@
 
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Runner.h"
+#include "engine/app/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
@@ -160,9 +161,8 @@ int main(int argc, char** argv) {
   config.prefsFile = (o.dataDir.empty() ? defaultDataDir() : fs::path(o.dataDir)) / "save.db";
   if (!o.settings.empty()) config.settingsFile = o.settings;
   config.seed = o.seed.value_or(o.headless || !o.script.empty() ? 1u : static_cast<uint64_t>(std::time(nullptr)));
-  config.screenSize = backend->screenSize();
-  config.audio = backend->createAudio();
-  engine::Engine engine(std::move(config));
+  engine::Session session = engine::Session::start(std::move(backend), std::move(config));
+  engine::Engine& engine = *session.engine;
 
   atlas::LaunchOptions launch;
   launch.scene = o.scene;
@@ -173,5 +173,5 @@ int main(int argc, char** argv) {
   engine::RunOptions run;
   run.script = o.script;
   run.fixedStep = 1.0f / static_cast<float>(o.fps);
-  return engine::run(engine, *backend, run);
+  return engine::run(engine, *session.backend, run);
 }

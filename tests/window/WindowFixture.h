@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/window/WindowBackend.h"
-#include "tests/render/scene/TestScene.h"
+#include "tests/window/scene/TestScene.h"
 
 namespace rendertest {
 
@@ -25,12 +26,13 @@ struct Shot {
 
 // A window (in the video driver the environment names) with an engine showing the test scene.
 struct SceneWindow {
-  std::unique_ptr<engine::Backend> backend;
-  std::unique_ptr<engine::Engine> engine;
+  engine::Session session;
+  engine::Backend* backend = nullptr;
+  engine::Engine* engine = nullptr;
   TestScene scene;
 
   explicit SceneWindow(bool outline = true, engine::WindowOptions options = {});
-  bool ok() const { return backend && engine; }
+  bool ok() const { return static_cast<bool>(session); }
   // Runs frames of 1/60 s, each drawn.
   void frames(int n);
   // A screenshot through the backend, as the automation protocol takes it.

@@ -1,10 +1,12 @@
-#include "tests/render/WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include <cmath>
 #include <cstdlib>
+
+#include "engine/audio/SilentAudio.h"
 
 namespace rendertest {
 
@@ -37,21 +39,19 @@ int Shot::count(glm::ivec2 lo, glm::ivec2 hi, glm::vec4 color, float tolerance) 
 
 SceneWindow::SceneWindow(bool outline, engine::WindowOptions options) {
   options.vsync = false;
-  backend = engine::createWindowBackend(options);
-  if (!backend) return;
   engine::EngineConfig config;
   config.assetRoot = ATLAS_SOURCE_DIR "/assets";
-  config.screenSize = backend->screenSize();
-  engine = std::make_unique<engine::Engine>(std::move(config));
+  // The tests listen to nothing: the silent backend keeps the sound card out of them.
+  config.audio = std::make_unique<engine::SilentAudio>();
+  session = engine::Session::start(engine::createWindowBackend(options), std::move(config));
+  if (!session) return;
+  backend = session.backend.get();
+  engine = session.engine.get();
   scene.load(*engine, outline);
 }
 
 void SceneWindow::frames(int n) {
-  for (int i = 0; i < n; ++i) {
-    backend->pumpEvents(*engine);
-    engine->step(1.0f / 60.0f);
-    backend->present(*engine);
-  }
+  for (int i = 0; i < n; ++i) session.frame(1.0f / 60.0f);
 }
 
 Shot SceneWindow::shot(const std::string& name) {
