@@ -9,11 +9,14 @@
 // on both alike.
 //
 // Prints one line of "key=value" figures: the frame-time distribution (fps, mean, median, 90th and 99th
-// percentile, frames over 16.7 ms and over 50 ms), the peak resident memory, and the wall-clock time of
+// percentile, frames over 16.7 ms and over 50 ms), the processor time of a frame summed over every
+// thread (the software renderer's too: steadier than the wall clock on a busy machine), the peak resident
+// memory, and the wall-clock time of
 // the first shown frame (nanoseconds since the epoch, for a script that noted when it launched the
 // process).
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +48,14 @@ void usage(const char* argv0) {
 
 void setFeatures(engine::Engine& e, bool on) {
   for (const auto& f : e.pipeline().features()) f->isActive = on;
+}
+
+// Processor time of every thread of the process so far (the software renderer's too), in milliseconds.
+double processorMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 long long nanosecondsSinceEpoch(std::chrono::system_clock::time_point t) {
@@ -110,6 +121,7 @@ int main(int argc, char** argv) {
   long abFrames[2] = {0, 0};
   bool on = true;
   if (ab) setFeatures(e, on);
+  const double processorStart = processorMs();
   const auto start = clock::now();
   auto last = start;
   while (std::chrono::duration<double>(last - start).count() < seconds && frame()) {
@@ -142,12 +154,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   const FrameTimes::Summary s = times.summary(std::chrono::duration<double>(last - start).count());
+  const double processorPerFrame =
+      (processorMs() - processorStart) / static_cast<double>(std::max<size_t>(s.frames, 1));
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf(
       "scene=%s size=%dx%d outline=%d frames=%zu fps=%.1f mean_ms=%.2f median_ms=%.2f p90_ms=%.2f p99_ms=%.2f "
-      "over16_7=%zu over50=%zu peak_rss_mb=%.1f first_frame_ns=%lld\n",
+      "over16_7=%zu over50=%zu cpu_ms=%.2f peak_rss_mb=%.1f first_frame_ns=%lld\n",
       name.c_str(), size.x, size.y, outline ? 1 : 0, s.frames, s.fps, s.meanMs, s.medianMs, s.p90Ms, s.p99Ms, s.over16,
-      s.over50, static_cast<double>(usage.ru_maxrss) / 1024.0, nanosecondsSinceEpoch(firstFrame));
+      s.over50, processorPerFrame, static_cast<double>(usage.ru_maxrss) / 1024.0, nanosecondsSinceEpoch(firstFrame));
   return 0;
 }

@@ -62,6 +62,7 @@ void Renderer::render(Engine& engine, glm::ivec2 size) {
   std::erase_if(cameras_, [](const Camera* c) { return !c->enabled(); });
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  ui_->prepare(engine, s);
   context_->prepare(engine);
   ImageDesc desc;
   desc.width = s.x;
@@ -69,7 +70,7 @@ void Renderer::render(Engine& engine, glm::ivec2 size) {
   for (const Camera* c : cameras_) engine.pipeline().renderCamera(*c, *context_, desc);
 
   gl_.BindFramebuffer(GL_FRAMEBUFFER, frame_->colorFbo());
-  ui_->draw(engine, s);
+  ui_->draw();
 
   temporaries_->endFrame();
   if (++frames_ % kSweepEvery == 0) {
