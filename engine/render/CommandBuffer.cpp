@@ -34,6 +34,14 @@ void CommandBuffer::releaseTemporary(int nameId) {
   commands_.push_back(std::move(c));
 }
 
+void CommandBuffer::setGlobalTexture(int nameId, RenderTarget image) {
+  RenderCommand c;
+  c.op = RenderCommand::Op::SetGlobalTexture;
+  c.nameId = nameId;
+  c.source = image;
+  commands_.push_back(std::move(c));
+}
+
 void CommandBuffer::blit(RenderTarget source, RenderTarget destination, const Material* material, int pass) {
   RenderCommand c;
   c.op = RenderCommand::Op::Blit;

@@ -12,13 +12,13 @@ class Material;
 
 // One recorded instruction for the graphics device.
 struct RenderCommand {
-  enum class Op { BeginSample, EndSample, GetTemporary, ReleaseTemporary, Blit };
+  enum class Op { BeginSample, EndSample, GetTemporary, ReleaseTemporary, SetGlobalTexture, Blit };
   Op op = Op::BeginSample;
   std::string name;  // the profiling scope of Begin/EndSample
-  int nameId = -1;   // the temporary image of Get/ReleaseTemporary
+  int nameId = -1;   // the temporary image of Get/ReleaseTemporary; the texture name of SetGlobalTexture
   ImageDesc desc;    // GetTemporary
   FilterMode filter = FilterMode::Point;
-  RenderTarget source, destination;    // Blit
+  RenderTarget source, destination;    // Blit; SetGlobalTexture: the image in source
   const Material* material = nullptr;  // Blit: null copies the image as it is
   int pass = 0;
 };
@@ -35,6 +35,8 @@ class CommandBuffer {
   void endSample(std::string_view scope);
   void getTemporary(int nameId, const ImageDesc& desc, FilterMode filter);
   void releaseTemporary(int nameId);
+  // Later full-screen draws of the camera see `image` as the texture named by `nameId`.
+  void setGlobalTexture(int nameId, RenderTarget image);
   // Draws `source` over the whole of `destination` through pass `pass` of `material` (the source is the
   // material's "_MainTex"); without a material the image is copied, scaled to fit.
   void blit(RenderTarget source, RenderTarget destination, const Material* material = nullptr, int pass = 0);

@@ -41,7 +41,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
   const char* esEnv = std::getenv("ATLAS_GLES");
   const bool es = options.gles || (esEnv && std::strcmp(esEnv, "1") == 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // The see-through objects drawn onto the window test against the scene's depth there.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -143,14 +144,14 @@ void SdlWindow::present(Engine& engine) {
   presented_ = true;
 }
 
-bool SdlWindow::screenshot(Engine&, const std::string& file, std::string& error) {
+bool SdlWindow::screenshot(Engine& engine, const std::string& file, std::string& error) {
   if (!presented_) {
     error = "no frame has been shown yet";
     return false;
   }
   std::vector<uint8_t> rgba;
   glm::ivec2 size;
-  if (!renderer_->readFrame(rgba, size)) {
+  if (!renderer_->capture(engine, rgba, size)) {
     error = "the frame cannot be read back";
     return false;
   }
