@@ -1,7 +1,8 @@
 // Colour, picture, partial fill, rounded corners and soft shadows of images; also text labels. Built in
 // variants, so that a rectangle runs only what it needs: FILL (a partial fill, with everything else),
 // SHADOW (a soft shape of one colour), PICTURE (a picture tinted by the colour, with rounded corners),
-// and without any of them a flat colour with rounded corners.
+// OPAQUE (the inside of an opaque flat colour, clear of its corners and edges), and without any of them
+// a flat colour with rounded corners.
 in vec2 v_local;
 in vec2 v_uv;
 
@@ -21,6 +22,10 @@ float roundedBox(vec2 p, vec2 halfSize, float r) {
 }
 
 void main() {
+#ifdef OPAQUE
+  o_color = vec4(u_color.rgb, 1.0);
+  return;
+#endif
 #ifdef FILL
   if (u_fill == 1 && v_local.x > u_fillAmount) discard;
   if (u_fill == 2 && v_local.y > u_fillAmount) discard;

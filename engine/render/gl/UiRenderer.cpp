@@ -29,18 +29,24 @@ constexpr float kCaretWidth = 4.0f;
 // An opaque image smaller than this (pixels a side) is not worth leaving out of the 3D view.
 constexpr int kSmallestCover = 64;
 
-// The unit square as two triangles, then a frame around a hole as eight: x, y, and 1 for a corner of the
-// hole.
-constexpr int kSquareVertices = 6, kRingVertices = 24;
+// An opaque image is filled without blending inside when it is at least this large (pixels a side).
+constexpr float kSmallestInside = 48.0f;
+
+// The unit square as two triangles, the hole as two, then the frame around the hole as eight: x, y, and 1
+// for a corner of the hole. The hole's corners come out of the same arithmetic for the hole and for the
+// frame, so the two meet without a gap.
+constexpr int kSquareVertices = 6, kFrameVertices = 24;
+constexpr int kHoleFirst = 6, kFrameFirst = 12;
 constexpr float kVertices[] = {
     0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0,  // square
+    0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 1, 1,  // hole
     0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1,  // bottom
     1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 1,  // right
     1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1,  // top
     0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1,  // left
 };
 
-const char* const kVariantDefines[] = {"", "PICTURE", "SHADOW", "FILL"};
+const char* const kVariantDefines[] = {"", "PICTURE", "SHADOW", "FILL", "OPAQUE"};
 
 // Maps a point of the rectangle's own space (canvas units) to screen pixels.
 glm::vec2 toScreen(const glm::mat4& world, glm::vec2 local, float scale) {
@@ -114,6 +120,7 @@ void UiRenderer::draw() {
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindVertexArray(vao_);
   bound_ = nullptr;
+  blending_ = true;
   for (const Quad& q : quads_) drawQuad(q);
   gl_.BindVertexArray(0);
   gl_.Disable(GL_BLEND);
@@ -151,6 +158,7 @@ void UiRenderer::gatherCanvas(Engine& engine, const Canvas& canvas) {
 }
 
 UiRenderer::Variant UiRenderer::variantOf(const Quad& q) {
+  if (q.part == Part::Hole) return Opaque;
   if (q.fill != 0) return Fill;
   if (q.blur > 0.0f) return Shadow;
   return q.texture ? Picture : Flat;
@@ -195,10 +203,25 @@ void UiRenderer::drawQuad(const Quad& q) {
   gl_.Uniform1f(s.u.fillAmount, q.fillAmount);
   gl_.Uniform4f(s.u.hole, q.hole.x, q.hole.y, q.hole.z, q.hole.w);
   gl_.BindTexture(GL_TEXTURE_2D, q.texture ? q.texture : textures_.white());
-  if (q.holed()) {
-    gl_.DrawArrays(GL_TRIANGLES, kSquareVertices, kRingVertices);
-  } else {
-    gl_.DrawArrays(GL_TRIANGLES, 0, kSquareVertices);
+  // Nothing shows through the inside of an opaque image: blending would give the same pixels.
+  if (const bool blend = q.part != Part::Hole; blend != blending_) {
+    blending_ = blend;
+    if (blend) {
+      gl_.Enable(GL_BLEND);
+    } else {
+      gl_.Disable(GL_BLEND);
+    }
+  }
+  switch (q.part) {
+    case Part::Whole:
+      gl_.DrawArrays(GL_TRIANGLES, 0, kSquareVertices);
+      break;
+    case Part::Hole:
+      gl_.DrawArrays(GL_TRIANGLES, kHoleFirst, kSquareVertices);
+      break;
+    case Part::Frame:
+      gl_.DrawArrays(GL_TRIANGLES, kFrameFirst, kFrameVertices);
+      break;
   }
 }
 
@@ -262,13 +285,26 @@ void UiRenderer::gatherImage(const Image& image, float scale, glm::vec4 tint) {
       const glm::vec2 ua = toUnit(a, s.origin, s.axisX, s.axisY), ub = toUnit(b, s.origin, s.axisX, s.axisY);
       const glm::vec2 holeLo = glm::clamp(glm::min(ua, ub), 0.0f, 1.0f),
                       holeHi = glm::clamp(glm::max(ua, ub), 0.0f, 1.0f);
-      s.hole = glm::vec4(holeLo, holeHi);
+      if (holeHi.x > holeLo.x && holeHi.y > holeLo.y) {
+        s.part = Part::Frame;
+        s.hole = glm::vec4(holeLo, holeHi);
+      }
     }
     quads_.push_back(s);
   }
   if (!drawn) return;
-  quads_.push_back(q);
   noteCovering(q);
+  const glm::vec2 pixels(glm::length(q.axisX), glm::length(q.axisY));
+  const float inset = q.radius + 1.0f;
+  if (variantOf(q) == Flat && q.color.a >= 1.0f &&
+      glm::all(glm::greaterThan(pixels, glm::vec2(2.0f * inset + kSmallestInside)))) {
+    // The rounded corners and the soft edges in a frame, the inside filled plainly.
+    q.hole = glm::vec4(inset / pixels, 1.0f - inset / pixels);
+    q.part = Part::Frame;
+    quads_.push_back(q);
+    q.part = Part::Hole;
+  }
+  quads_.push_back(q);
 }
 
 void UiRenderer::gatherText(const Text& text, float scale, const InputField* caretOf, double realtime) {

@@ -37,7 +37,9 @@ struct PixelRect {
 // A frame is gathered first (prepare) and drawn after the 3D view (draw), so that the 3D view can leave
 // out what the user interface covers: coveredRect() is the largest screen rectangle that one opaque
 // image hides completely. Each rectangle is drawn with the shader variant it needs (flat colour, picture,
-// soft shadow, partial fill), and the shadow of an opaque image leaves out the part the image covers.
+// soft shadow, partial fill); the shadow of an opaque image leaves out the part the image covers, and the
+// inside of a large opaque image, clear of its rounded corners and soft edges, is filled without
+// blending.
 class UiRenderer {
  public:
   UiRenderer(const Api& gl, ShaderLibrary& shaders, TextureCache& textures, LabelCache& labels);
@@ -58,7 +60,9 @@ class UiRenderer {
   static constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
  private:
-  enum Variant { Flat, Picture, Shadow, Fill, kVariants };
+  enum Variant { Flat, Picture, Shadow, Fill, Opaque, kVariants };
+  // What of its rectangle a quad draws: all of it, all but its hole, or only its hole.
+  enum class Part { Whole, Frame, Hole };
   struct Quad {
     glm::vec2 origin, axisX, axisY;  // pixels
     glm::vec4 color{1.0f};
@@ -67,10 +71,10 @@ class UiRenderer {
     float radius = 0.0f, blur = 0.0f;
     int fill = 0;
     float fillAmount = 1.0f;
-    // A shadow under an opaque image: the part of its unit square that the image covers (lower-left,
-    // upper-right), left out; none while empty.
+    // A part of the unit square (lower-left, upper-right): for a shadow the part its image covers, for
+    // an opaque image its inside.
+    Part part = Part::Whole;
     glm::vec4 hole{0.0f};
-    bool holed() const { return hole.z > hole.x && hole.w > hole.y; }
   };
   struct Uniforms {
     GLint origin, axisX, axisY, screen, uvRect, texture, color, size, radius, blur, fill, fillAmount, hole;
@@ -102,6 +106,7 @@ class UiRenderer {
   std::vector<Quad> quads_;
   PixelRect covered_;
   const Shader* bound_ = nullptr;
+  bool blending_ = true;
 };
 
 }  // namespace engine::gl
