@@ -1,6 +1,6 @@
 // Frame times of the game's scenes in a real window with vsync off, and the floor they stand on.
 //
-//   atlas_bench_window [--scene NAME] [--size WxH] [--seconds S] [--no-outline | --ab]
+//   atlas_bench_window [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]
 //
 // The scene (bench/window/BenchScenes.cpp; --scene help lists them) is set up without drawing, then
 // drawn for S seconds of wall-clock time after a warm-up, one fixed step of 1/60 s a frame. --no-outline
@@ -41,7 +41,9 @@ constexpr int kWarmUpFrames = 60;
 constexpr int kAbPeriod = 30;
 
 void usage(const char* argv0) {
-  std::fprintf(stderr, "usage: %s [--scene NAME] [--size WxH] [--seconds S] [--no-outline | --ab]\nscenes:\n", argv0);
+  std::fprintf(stderr,
+               "usage: %s [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]\nscenes:\n",
+               argv0);
   for (const BenchScene& s : benchScenes())
     std::fprintf(stderr, "  %-8s %s\n", std::string(s.name).c_str(), std::string(s.what).c_str());
 }
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   options.vsync = false;
   double seconds = 10.0;
   bool outline = true, ab = false;
+  std::string settingsFile;
   const BenchScene* scene = findBenchScene("test");
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
         usage(argv[0]);
         return 2;
       }
+    } else if (a == "--settings" && i + 1 < argc) {
+      settingsFile = argv[++i];
     } else if (a == "--no-outline") {
       outline = false;
     } else if (a == "--ab") {
@@ -94,6 +99,7 @@ int main(int argc, char** argv) {
   engine::Log::setEchoLevel(engine::LogLevel::Warning);
   engine::EngineConfig config;
   config.assetRoot = ATLAS_SOURCE_DIR "/assets";
+  if (!settingsFile.empty()) config.settingsFile = settingsFile;
   engine::Session session = engine::Session::start(engine::createWindowBackend(options), std::move(config));
   if (!session) return 1;
   engine::Engine& e = *session.engine;

@@ -113,12 +113,15 @@ void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
   covered_ = covered;
   shown_ = false;
   // The 3D view is left out a little inside what is covered, in the scene's own pixels.
-  sceneCovered_ = {};
+  sceneCovered_ = throughCovered_ = {};
   if (!covered.empty()) {
     const float reach = std::max(4.0f, kPassReach * static_cast<float>(output.size.y));
     const glm::vec2 toScene = glm::vec2(res_.scene.size()) / glm::vec2(output.size);
     sceneCovered_.lo = glm::ivec2(glm::ceil((glm::vec2(covered.lo) + reach) * toScene));
     sceneCovered_.hi = glm::ivec2(glm::floor((glm::vec2(covered.hi) - reach) * toScene));
+    // A smaller picture is read smoothly when stretched: it must hold a pixel or two into the covered part.
+    throughCovered_.lo = glm::ivec2(glm::ceil(glm::vec2(covered.lo) * toScene)) + 2;
+    throughCovered_.hi = glm::ivec2(glm::floor(glm::vec2(covered.hi) * toScene)) - 2;
   }
 }
 
@@ -239,6 +242,10 @@ bool inView(const glm::mat4& clip, const glm::vec3& centre, float radius) {
   return true;
 }
 
+// Objects without a picture are drawn by their shader's UNTEXTURED variant, which skips reading the
+// white texture that would stand in for it.
+const char* variantOf(const Material& m) { return m.mainTexture() ? "" : "UNTEXTURED"; }
+
 // The world-space sphere of a renderer's mesh.
 std::pair<glm::vec3, float> worldSphere(const MeshRenderer& r, const glm::mat4& model) {
   const Mesh::Bounds& bounds = r.mesh->bounds();
@@ -262,7 +269,7 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   for (size_t i = 0; i < mesh.subMeshCount(); ++i) {
     const Material* m = r.material(i);
     if (!m || m->transparent != transparent) continue;
-    Program* program = res_.shaders.get(m->shader(), engine_->resources());
+    Program* program = res_.shaders.get(m->shader(), engine_->resources(), variantOf(*m));
     if (!program) continue;
     int unit = 0;
     useMaterial(*program, m, unit);
@@ -394,7 +401,7 @@ void SceneContext::drawTransparents(const RenderingData& data) {
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
                    particleVertices_.data(), GL_STREAM_DRAW);
     for (const ParticleBatch& b : particleBatches_) {
-      Program* program = res_.shaders.get(b.material->shader(), engine_->resources());
+      Program* program = res_.shaders.get(b.material->shader(), engine_->resources(), variantOf(*b.material));
       if (!program) continue;
       int unit = 0;
       useMaterial(*program, b.material, unit);
@@ -410,7 +417,7 @@ void SceneContext::drawTransparents(const RenderingData& data) {
 void SceneContext::present() {
   const glm::ivec2 s = res_.scene.size();
   drawFullScreen({res_.scene.color(), res_.scene.colorFbo(), s.x, s.y},
-                 {0, output_.fbo, output_.size.x, output_.size.y}, nullptr, true);
+                 {0, output_.fbo, output_.size.x, output_.size.y}, nullptr, covered_);
   shown_ = true;
 }
 
@@ -431,7 +438,7 @@ SceneContext::Target SceneContext::resolve(const RenderTarget& t) {
 }
 
 void SceneContext::drawFullScreen(const Target& source, const Target& destination, const Material* material,
-                                  bool onOutput) {
+                                  const PixelRect& skip) {
   // A draw that changes the picture's size reads it smoothly; one at the same size reads whole pixels.
   const bool scaled = source.width != destination.width || source.height != destination.height;
   const char* defines = scaled ? "SCALED" : "";
@@ -454,12 +461,12 @@ void SceneContext::drawFullScreen(const Target& source, const Target& destinatio
   for (const auto& [nameId, image] : globalTextures_)
     if (const Target t = resolve(image); t.texture) bindTexture(*program, nameId, t.texture, unit);
   gl_.BindVertexArray(emptyVao_);
-  if (!onOutput || covered_.empty()) {
+  if (skip.empty()) {
     gl_.DrawArrays(GL_TRIANGLES, 0, 3);
   } else {
-    // Around what the user interface covers: below, above, left and right of it.
-    const PixelRect& c = covered_;
-    const glm::ivec2 s = output_.size;
+    // Around what is skipped: below, above, left and right of it.
+    const PixelRect& c = skip;
+    const glm::ivec2 s(destination.width, destination.height);
     const PixelRect around[4] = {
         {{0, 0}, {s.x, c.lo.y}}, {{0, c.hi.y}, s}, {{0, c.lo.y}, {c.lo.x, c.hi.y}}, {{c.hi.x, c.lo.y}, {s.x, c.hi.y}}};
     gl_.Enable(GL_SCISSOR_TEST);
@@ -487,24 +494,36 @@ void SceneContext::blit(const RenderCommand& c) {
     return;
   }
   if (c.destination.kind == RenderTarget::Kind::CameraTarget) {
-    if (lastCamera_) {
+    const Target output{0, output_.fbo, output_.size.x, output_.size.y};
+    const glm::ivec2 s = res_.scene.size();
+    const bool scaled = s != output_.size;
+    if (lastCamera_ && (!scaled || !c.material)) {
       // The picture goes straight onto the output: no copy of it is left to make.
-      drawFullScreen(src, {0, output_.fbo, output_.size.x, output_.size.y}, c.material, true);
+      drawFullScreen(src, output, c.material, covered_);
       onOutput_ = true;
       shown_ = true;
-    } else if (c.material || c.source.kind != RenderTarget::Kind::CameraColor) {
-      // A camera drawn under later ones keeps its picture in the scene's colour for them.
-      const glm::ivec2 s = res_.scene.size();
-      ImageDesc desc;
-      desc.width = s.x;
-      desc.height = s.y;
-      desc.depthBits = 0;
-      res_.temporaries.acquire(ids().targetCopy, desc, FilterMode::Bilinear);
-      Image* copy = res_.temporaries.find(ids().targetCopy);
-      drawFullScreen(src, {copy->color, copy->fbo, copy->width, copy->height}, c.material, false);
-      res_.scene.swapColor(*copy);
-      res_.temporaries.release(ids().targetCopy);
+      return;
     }
+    if (!lastCamera_ && !c.material && c.source.kind == RenderTarget::Kind::CameraColor) return;
+    // Through the material at the picture's own size first: for a camera drawn under later ones, whose
+    // picture stays in the scene's colour for them, or for a smaller picture, stretched to the output
+    // afterwards.
+    ImageDesc desc;
+    desc.width = s.x;
+    desc.height = s.y;
+    desc.depthBits = 0;
+    res_.temporaries.acquire(ids().targetCopy, desc, FilterMode::Bilinear);
+    Image* copy = res_.temporaries.find(ids().targetCopy);
+    const Target through{copy->color, copy->fbo, copy->width, copy->height};
+    drawFullScreen(src, through, c.material, lastCamera_ ? throughCovered_ : PixelRect{});
+    if (lastCamera_) {
+      drawFullScreen(through, output, nullptr, covered_);
+      onOutput_ = true;
+      shown_ = true;
+    } else {
+      res_.scene.swapColor(*copy);
+    }
+    res_.temporaries.release(ids().targetCopy);
     return;
   }
   const Target dst = resolve(c.destination);
@@ -536,7 +555,7 @@ void SceneContext::blit(const RenderCommand& c) {
     return;
   }
   if (c.pass != 0) Log::warning("The shader {} has one pass; pass {} was asked for", c.material->shader(), c.pass);
-  drawFullScreen(src, dst, c.material, false);
+  drawFullScreen(src, dst, c.material, {});
 }
 
 void SceneContext::execute(const CommandBuffer& cmd) {

@@ -81,7 +81,8 @@ class SceneContext : public RenderContext {
   };
   Target resolve(const RenderTarget& t);
   void blit(const RenderCommand& c);
-  void drawFullScreen(const Target& source, const Target& destination, const Material* material, bool onOutput);
+  // Through `material` (null: a plain copy), leaving out the destination's pixels in `skip`.
+  void drawFullScreen(const Target& source, const Target& destination, const Material* material, const PixelRect& skip);
   void present();
   void bindCurrent();
   void copyDepthFor(const RenderingData& data);
@@ -105,8 +106,9 @@ class SceneContext : public RenderContext {
   const Light* light_ = nullptr;
   PassInput inputs_ = PassInput::None;
   Output output_;
-  PixelRect covered_;       // output pixels the picture need not reach
-  PixelRect sceneCovered_;  // scene pixels the 3D view need not reach
+  PixelRect covered_;         // output pixels the picture need not reach
+  PixelRect sceneCovered_;    // scene pixels the 3D view need not reach
+  PixelRect throughCovered_;  // scene pixels a smaller picture drawn through a pass need not reach
   bool firstCamera_ = true, lastCamera_ = true;
   bool onOutput_ = false;  // the camera's picture is on the output and its later objects go there
   bool shown_ = false;
