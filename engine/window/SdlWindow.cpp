@@ -1,5 +1,6 @@
 #include "engine/window/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,7 +54,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
     return;
   }
   if (!createContext(es)) return;
-  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  // Where the driver cannot wait for the display (an X server without one, say), the frame loop keeps
+  // to its own rate instead.
+  vsync_ = SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) == 0 && options.vsync;
   std::string error;
   if (!gl_.load(SDL_GL_GetProcAddress, es, error)) {
     Log::error("OpenGL cannot be used: {}", error);
@@ -98,6 +101,12 @@ void SdlWindow::updateSizes() {
 glm::ivec2 SdlWindow::screenSize() const { return drawable_; }
 
 std::unique_ptr<AudioBackend> SdlWindow::createAudio() { return OpenAlAudio::open(); }
+
+int SdlWindow::displayRate() const {
+  SDL_DisplayMode mode;
+  if (!vsync_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return std::max(mode.refresh_rate, 0);
+}
 
 bool SdlWindow::pumpEvents(Engine& engine) {
   bool open = true;
