@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "engine/audio/SilentAudio.h"
 
@@ -37,10 +40,33 @@ int Shot::count(glm::ivec2 lo, glm::ivec2 hi, glm::vec4 color, float tolerance) 
   return n;
 }
 
-SceneWindow::SceneWindow(bool outline, engine::WindowOptions options) {
+std::filesystem::path settingsWith(const std::string& section, const std::string& key, const std::string& line) {
+  std::ifstream in(ATLAS_SOURCE_DIR "/assets/settings.toml");
+  std::ostringstream out;
+  bool inSection = false, replaced = false;
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.front() == '[') inSection = l == "[" + section + "]";
+    if (inSection && !replaced && l.rfind(key, 0) == 0) {
+      l = line;
+      replaced = true;
+    }
+    out << l << '\n';
+  }
+  EXPECT_TRUE(replaced) << "no " << key << " in [" << section << "]";
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::filesystem::path file = std::filesystem::path(ATLAS_BINARY_DIR) / "render-shots" /
+                                     (driver ? driver : "default") /
+                                     (section + "-" + std::to_string(std::hash<std::string>{}(line)) + ".toml");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << out.str();
+  return file;
+}
+
+SceneWindow::SceneWindow(bool outline, engine::WindowOptions options, const std::filesystem::path& settings) {
   options.vsync = false;
   engine::EngineConfig config;
   config.assetRoot = ATLAS_SOURCE_DIR "/assets";
+  config.settingsFile = settings;
   // The tests listen to nothing: the silent backend keeps the sound card out of them.
   config.audio = std::make_unique<engine::SilentAudio>();
   session = engine::Session::start(engine::createWindowBackend(options), std::move(config));

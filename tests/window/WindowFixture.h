@@ -24,6 +24,10 @@ struct Shot {
   int count(glm::ivec2 lo, glm::ivec2 hi, glm::vec4 color, float tolerance) const;
 };
 
+// The game's settings with one line changed: the first line that starts with `key` (as in "scale =")
+// after the line "[section]" is replaced by `line`; written to a fresh file under the build folder.
+std::filesystem::path settingsWith(const std::string& section, const std::string& key, const std::string& line);
+
 // A window (in the video driver the environment names) with an engine showing the test scene.
 struct SceneWindow {
   engine::Session session;
@@ -31,7 +35,9 @@ struct SceneWindow {
   engine::Engine* engine = nullptr;
   TestScene scene;
 
-  explicit SceneWindow(bool outline = true, engine::WindowOptions options = {});
+  // `settings`: the designer settings to use instead of the game's.
+  explicit SceneWindow(bool outline = true, engine::WindowOptions options = {},
+                       const std::filesystem::path& settings = {});
   bool ok() const { return static_cast<bool>(session); }
   // Runs frames of 1/60 s, each drawn.
   void frames(int n);
