@@ -1,6 +1,7 @@
 // Frame times of the game's scenes in a real window with vsync off, and the floor they stand on.
 //
 //   atlas_bench_window [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]
+//   atlas_bench_window --list      the scenes' names
 //
 // The scene (bench/window/BenchScenes.cpp; --scene help lists them) is set up without drawing, then
 // drawn for S seconds of wall-clock time after a warm-up, one fixed step of 1/60 s a frame. --no-outline
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--settings" && i + 1 < argc) {
       settingsFile = argv[++i];
+    } else if (a == "--list") {
+      for (const BenchScene& b : benchScenes()) std::printf("%s\n", std::string(b.name).c_str());
+      return 0;
     } else if (a == "--no-outline") {
       outline = false;
     } else if (a == "--ab") {

@@ -52,6 +52,12 @@ void CommandBuffer::blit(RenderTarget source, RenderTarget destination, const Ma
   commands_.push_back(std::move(c));
 }
 
+void CommandBuffer::blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material,
+                                    int reach) {
+  blit(source, destination, material, 0);
+  commands_.back().nearObjects = std::max(reach, 0);
+}
+
 CommandBuffer& CommandBufferPool::get(std::string_view name) {
   if (free_.empty()) {
     all_.push_back(std::make_unique<CommandBuffer>());

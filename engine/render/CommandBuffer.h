@@ -21,6 +21,7 @@ struct RenderCommand {
   RenderTarget source, destination;    // Blit; SetGlobalTexture: the image in source
   const Material* material = nullptr;  // Blit: null copies the image as it is
   int pass = 0;
+  int nearObjects = -1;  // Blit: through the material only this many pixels around the objects; -1 everywhere
 };
 
 // Instructions recorded by a pass and carried out, in order, when submitted to a render context.
@@ -40,6 +41,10 @@ class CommandBuffer {
   // Draws `source` over the whole of `destination` through pass `pass` of `material` (the source is the
   // material's "_MainTex"); without a material the image is copied, scaled to fit.
   void blit(RenderTarget source, RenderTarget destination, const Material* material = nullptr, int pass = 0);
+  // The same draw for a material that leaves the picture as it is wherever only the camera's background
+  // shows, within `reach` pixels (outlines, say): the device may copy the picture unchanged away from the
+  // objects the camera drew instead of running the material there.
+  void blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material, int reach);
 
   const std::vector<RenderCommand>& commands() const { return commands_; }
   void clear() { commands_.clear(); }

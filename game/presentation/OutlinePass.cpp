@@ -66,7 +66,9 @@ void OutlinePass::execute(engine::RenderContext& context, const engine::Renderin
   {
     engine::ProfilingScope scope(cmd, ProfilerTag);
     if (downsample_ == 1) {
-      cmd.blit(colorBuffer_, data.cameraTarget, material_, 0);
+      // Away from the objects, farther than the outline's width, only the background shows: nothing to
+      // outline there.
+      cmd.blitNearObjects(colorBuffer_, data.cameraTarget, material_, passSettings_.thickness);
     } else {
       cmd.blit(colorBuffer_, temporaryBuffer_, material_, 0);
       cmd.setGlobalTexture(outlineTextureID_, temporaryBuffer_);

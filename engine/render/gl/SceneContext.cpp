@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <span>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -63,6 +64,18 @@ void addToBounds(const glm::vec4& clip, glm::vec4& bounds) {
 
 constexpr glm::vec4 kNoBounds(1e30f, 1e30f, -1e30f, -1e30f);
 
+// The side of a tile of the scene's pixels that the opaque objects are noted in.
+constexpr int kTile = 32;
+
+// The eight corners of the cube around a sphere added to `bounds` as `clip` sees them.
+void addSphereToBounds(const glm::vec3& centre, float radius, const glm::mat4& clip, glm::vec4& bounds) {
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec3 corner =
+        centre + radius * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
+    addToBounds(clip * glm::vec4(corner, 1.0f), bounds);
+  }
+}
+
 }  // namespace
 
 SceneContext::SceneContext(const Api& gl, Resources resources)
@@ -80,6 +93,12 @@ SceneContext::SceneContext(const Api& gl, Resources resources)
   gl_.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
   gl_.EnableVertexAttribArray(2);
   gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(7 * sizeof(float)));
+  gl_.GenVertexArrays(1, &spanVao_);
+  gl_.GenBuffers(1, &spanVbo_);
+  gl_.BindVertexArray(spanVao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, spanVbo_);
+  gl_.EnableVertexAttribArray(0);
+  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   gl_.BindVertexArray(0);
 }
 
@@ -87,6 +106,8 @@ SceneContext::~SceneContext() {
   gl_.DeleteVertexArrays(1, &emptyVao_);
   gl_.DeleteVertexArrays(1, &particleVao_);
   gl_.DeleteBuffers(1, &particleVbo_);
+  gl_.DeleteVertexArrays(1, &spanVao_);
+  gl_.DeleteBuffers(1, &spanVbo_);
 }
 
 void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
@@ -135,6 +156,8 @@ void SceneContext::beginCamera(const RenderingData& data, PassInput inputs) {
   onOutput_ = false;
   globalTextures_.clear();
   const glm::ivec2 size = res_.scene.size();
+  tiles_ = (size + (kTile - 1)) / kTile;
+  near_.assign(static_cast<size_t>(tiles_.x) * static_cast<size_t>(tiles_.y), 0);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, res_.scene.sceneFbo());
   gl_.Viewport(0, 0, size.x, size.y);
   const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
@@ -262,7 +285,9 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   const glm::mat4 model = r.object().transform().localToWorld();
   // What the camera cannot see is not drawn (the airport and the podium during the flight, say).
   const auto [centre, radius] = worldSphere(r, model);
-  if (!inView(data.projection * data.view, centre, radius)) return;
+  const glm::mat4 clip = data.projection * data.view;
+  if (!inView(clip, centre, radius)) return;
+  if (!transparent) markNear(mesh.bounds(), clip * model);
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   gl_.BindVertexArray(b.vao);
@@ -334,11 +359,7 @@ void SceneContext::copyDepthFor(const RenderingData& data) {
   const glm::mat4 clip = data.projection * data.view;
   for (const auto& [distance, r] : sorted_) {
     const auto [centre, radius] = worldSphere(*r, r->object().transform().localToWorld());
-    for (int k = 0; k < 8; ++k) {
-      const glm::vec3 corner =
-          centre + radius * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
-      addToBounds(clip * glm::vec4(corner, 1.0f), bounds);
-    }
+    addSphereToBounds(centre, radius, clip, bounds);
   }
   for (const ParticleBatch& b : particleBatches_)
     for (GLint v = b.first; v < b.first + b.count; ++v) {
@@ -437,19 +458,54 @@ SceneContext::Target SceneContext::resolve(const RenderTarget& t) {
   return {};
 }
 
-void SceneContext::drawFullScreen(const Target& source, const Target& destination, const Material* material,
-                                  const PixelRect& skip) {
-  // A draw that changes the picture's size reads it smoothly; one at the same size reads whole pixels.
-  const bool scaled = source.width != destination.width || source.height != destination.height;
-  const char* defines = scaled ? "SCALED" : "";
+void SceneContext::markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip) {
+  glm::vec4 bounds = kNoBounds;
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec3 corner =
+        box.center + box.extent * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
+    addToBounds(objectToClip * glm::vec4(corner, 1.0f), bounds);
+  }
+  const glm::vec2 size(res_.scene.size());
+  const glm::ivec2 lo =
+      glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds) * 0.5f + 0.5f) * size)) / kTile, glm::ivec2(0), tiles_ - 1);
+  const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds.z, bounds.w) * 0.5f + 0.5f) * size)) / kTile,
+                                   glm::ivec2(0), tiles_ - 1);
+  for (int y = lo.y; y <= hi.y; ++y) std::fill_n(near_.begin() + y * tiles_.x + lo.x, hi.x - lo.x + 1, uint8_t{1});
+}
+
+void SceneContext::buildSpans(int reach) {
+  // The noted tiles grown by the reach (in whole tiles, rounded up), rows then columns.
+  const int grow = (reach + 1 + kTile - 1) / kTile;
+  dilated_.assign(near_.size(), 0);
+  for (int y = 0; y < tiles_.y; ++y)
+    for (int x = 0; x < tiles_.x; ++x)
+      if (near_[static_cast<size_t>(y * tiles_.x + x)])
+        for (int yy = std::max(y - grow, 0); yy <= std::min(y + grow, tiles_.y - 1); ++yy)
+          for (int xx = std::max(x - grow, 0); xx <= std::min(x + grow, tiles_.x - 1); ++xx)
+            dilated_[static_cast<size_t>(yy * tiles_.x + xx)] = 1;
+  nearSpans_.clear();
+  farSpans_.clear();
+  const glm::vec2 size(res_.scene.size());
+  for (int y = 0; y < tiles_.y; ++y) {
+    const float y0 = static_cast<float>(y * kTile) / size.y;
+    const float y1 = std::min(static_cast<float>((y + 1) * kTile) / size.y, 1.0f);
+    for (int x = 0; x < tiles_.x;) {
+      const uint8_t kind = dilated_[static_cast<size_t>(y * tiles_.x + x)];
+      int end = x + 1;
+      while (end < tiles_.x && dilated_[static_cast<size_t>(y * tiles_.x + end)] == kind) ++end;
+      const float x0 = static_cast<float>(x * kTile) / size.x;
+      const float x1 = std::min(static_cast<float>(end * kTile) / size.x, 1.0f);
+      std::vector<float>& spans = kind ? nearSpans_ : farSpans_;
+      spans.insert(spans.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+      x = end;
+    }
+  }
+}
+
+Program* SceneContext::bindFullScreen(const Target& source, const Material* material, const char* defines) {
   Program* program = material ? res_.shaders.get(material->shader(), engine_->resources(), defines)
                               : res_.shaders.get("Blit", engine_->resources(), defines);
-  if (!program) return;
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, destination.fbo);
-  gl_.Viewport(0, 0, destination.width, destination.height);
-  gl_.Disable(GL_DEPTH_TEST);
-  gl_.Disable(GL_BLEND);
-  gl_.Disable(GL_CULL_FACE);
+  if (!program) return nullptr;
   int unit = 0;
   useMaterial(*program, material, unit);
   bindTexture(*program, ids().mainTex, source.texture, unit);
@@ -460,23 +516,55 @@ void SceneContext::drawFullScreen(const Target& source, const Target& destinatio
   bindTexture(*program, ids().normalsTexture, res_.scene.normals(), unit);
   for (const auto& [nameId, image] : globalTextures_)
     if (const Target t = resolve(image); t.texture) bindTexture(*program, nameId, t.texture, unit);
-  gl_.BindVertexArray(emptyVao_);
-  if (skip.empty()) {
-    gl_.DrawArrays(GL_TRIANGLES, 0, 3);
-  } else {
-    // Around what is skipped: below, above, left and right of it.
-    const PixelRect& c = skip;
-    const glm::ivec2 s(destination.width, destination.height);
-    const PixelRect around[4] = {
-        {{0, 0}, {s.x, c.lo.y}}, {{0, c.hi.y}, s}, {{0, c.lo.y}, {c.lo.x, c.hi.y}}, {{c.hi.x, c.lo.y}, {s.x, c.hi.y}}};
-    gl_.Enable(GL_SCISSOR_TEST);
-    for (const PixelRect& r : around) {
+  return program;
+}
+
+void SceneContext::drawFullScreen(const Target& source, const Target& destination, const Material* material,
+                                  const PixelRect& skip, int nearObjects) {
+  // A draw that changes the picture's size reads it smoothly; one at the same size reads whole pixels.
+  const bool scaled = source.width != destination.width || source.height != destination.height;
+  const bool spans = material && nearObjects >= 0;
+  if (spans) buildSpans(nearObjects);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, destination.fbo);
+  gl_.Viewport(0, 0, destination.width, destination.height);
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.Disable(GL_BLEND);
+  gl_.Disable(GL_CULL_FACE);
+  // Around what is skipped: below, above, left and right of it; or everywhere.
+  const PixelRect& c = skip;
+  const glm::ivec2 s(destination.width, destination.height);
+  const PixelRect around[4] = {
+      {{0, 0}, {s.x, c.lo.y}}, {{0, c.hi.y}, s}, {{0, c.lo.y}, {c.lo.x, c.hi.y}}, {{c.hi.x, c.lo.y}, {s.x, c.hi.y}}};
+  const PixelRect everywhere{{0, 0}, s};
+  const std::span<const PixelRect> regions =
+      skip.empty() ? std::span<const PixelRect>(&everywhere, 1) : std::span<const PixelRect>(around);
+  if (!skip.empty()) gl_.Enable(GL_SCISSOR_TEST);
+  auto inRegions = [&](GLint first, GLsizei count) {
+    for (const PixelRect& r : regions) {
       if (r.empty()) continue;
-      gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
-      gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+      if (!skip.empty()) gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
+      gl_.DrawArrays(GL_TRIANGLES, first, count);
     }
-    gl_.Disable(GL_SCISSOR_TEST);
+  };
+  if (!spans) {
+    if (bindFullScreen(source, material, scaled ? "SCALED" : "")) {
+      gl_.BindVertexArray(emptyVao_);
+      inRegions(0, 3);
+    }
+  } else {
+    // The material near the objects, a plain copy away from them: one upload, two draws.
+    const GLsizei nearCount = static_cast<GLsizei>(nearSpans_.size() / 2);
+    const GLsizei farCount = static_cast<GLsizei>(farSpans_.size() / 2);
+    nearSpans_.insert(nearSpans_.end(), farSpans_.begin(), farSpans_.end());
+    gl_.BindVertexArray(spanVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, spanVbo_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(nearSpans_.size() * sizeof(float)), nearSpans_.data(),
+                   GL_STREAM_DRAW);
+    const char* defines = scaled ? "RECTS SCALED" : "RECTS";
+    if (nearCount > 0 && bindFullScreen(source, material, defines)) inRegions(0, nearCount);
+    if (farCount > 0 && bindFullScreen(source, nullptr, defines)) inRegions(nearCount, farCount);
   }
+  if (!skip.empty()) gl_.Disable(GL_SCISSOR_TEST);
   gl_.BindVertexArray(0);
 }
 
@@ -499,7 +587,7 @@ void SceneContext::blit(const RenderCommand& c) {
     const bool scaled = s != output_.size;
     if (lastCamera_ && (!scaled || !c.material)) {
       // The picture goes straight onto the output: no copy of it is left to make.
-      drawFullScreen(src, output, c.material, covered_);
+      drawFullScreen(src, output, c.material, covered_, c.nearObjects);
       onOutput_ = true;
       shown_ = true;
       return;
@@ -515,7 +603,7 @@ void SceneContext::blit(const RenderCommand& c) {
     res_.temporaries.acquire(ids().targetCopy, desc, FilterMode::Bilinear);
     Image* copy = res_.temporaries.find(ids().targetCopy);
     const Target through{copy->color, copy->fbo, copy->width, copy->height};
-    drawFullScreen(src, through, c.material, lastCamera_ ? throughCovered_ : PixelRect{});
+    drawFullScreen(src, through, c.material, lastCamera_ ? throughCovered_ : PixelRect{}, c.nearObjects);
     if (lastCamera_) {
       drawFullScreen(through, output, nullptr, covered_);
       onOutput_ = true;
@@ -555,7 +643,7 @@ void SceneContext::blit(const RenderCommand& c) {
     return;
   }
   if (c.pass != 0) Log::warning("The shader {} has one pass; pass {} was asked for", c.material->shader(), c.pass);
-  drawFullScreen(src, dst, c.material, {});
+  drawFullScreen(src, dst, c.material, {}, c.nearObjects);
 }
 
 void SceneContext::execute(const CommandBuffer& cmd) {

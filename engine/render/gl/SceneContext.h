@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/gl/GlApi.h"
@@ -81,8 +82,16 @@ class SceneContext : public RenderContext {
   };
   Target resolve(const RenderTarget& t);
   void blit(const RenderCommand& c);
-  // Through `material` (null: a plain copy), leaving out the destination's pixels in `skip`.
-  void drawFullScreen(const Target& source, const Target& destination, const Material* material, const PixelRect& skip);
+  // Through `material` (null: a plain copy), leaving out the destination's pixels in `skip`; with
+  // `nearObjects` of 0 or more, through the material only that many scene pixels around the objects
+  // drawn and copied elsewhere.
+  void drawFullScreen(const Target& source, const Target& destination, const Material* material, const PixelRect& skip,
+                      int nearObjects = -1);
+  // The program of `material` (null: the plain copy) with the source and the scene's images bound.
+  Program* bindFullScreen(const Target& source, const Material* material, const char* defines);
+  // Notes the tiles that an opaque mesh's box may cover.
+  void markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip);
+  void buildSpans(int reach);
   void present();
   void bindCurrent();
   void copyDepthFor(const RenderingData& data);
@@ -112,7 +121,12 @@ class SceneContext : public RenderContext {
   bool firstCamera_ = true, lastCamera_ = true;
   bool onOutput_ = false;  // the camera's picture is on the output and its later objects go there
   bool shown_ = false;
-  GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
+  // Tiles of the scene's pixels that the opaque objects drawn may reach, one byte each, row by row.
+  glm::ivec2 tiles_{0};
+  std::vector<uint8_t> near_, dilated_;
+  // Rectangles (two triangles each, 0 to 1 coordinates of the image) near the objects and away from them.
+  std::vector<float> nearSpans_, farSpans_;
+  GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0, spanVao_ = 0, spanVbo_ = 0;
   std::unique_ptr<Material> particleMaterial_;
   std::map<std::string, std::chrono::steady_clock::time_point, std::less<>> scopeStart_;
   std::map<std::string, double, std::less<>> scopeMillis_;
