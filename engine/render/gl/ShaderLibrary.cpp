@@ -68,13 +68,12 @@ GLint Program::location(int propertyId) {
 }
 
 Program* ShaderLibrary::get(std::string_view name, const Resources& resources, std::string_view defines) {
-  if (defines.empty())
-    if (auto it = programs_.find(name); it != programs_.end()) return it->second.get();
-  std::string key(name);
-  if (!defines.empty()) key.append("|").append(defines);
-  if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
+  auto shader = programs_.find(name);
+  if (shader == programs_.end()) shader = programs_.emplace(std::string(name), Variants{}).first;
+  Variants& variants = shader->second;
+  if (auto it = variants.find(defines); it != variants.end()) return it->second.get();
   // A failed build is kept as null, so it is reported once and not retried every frame.
-  auto& slot = programs_[key];
+  auto& slot = variants[std::string(defines)];
   slot = build(name, resources, defines);
   return slot.get();
 }

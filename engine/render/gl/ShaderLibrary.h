@@ -49,7 +49,9 @@ class ShaderLibrary {
   GLuint compile(GLenum stage, const std::string& source, const std::string& file, const std::string& defines);
 
   const Api& gl_;
-  std::map<std::string, std::unique_ptr<Program>, std::less<>> programs_;
+  // By name, then by the defines of the variant.
+  using Variants = std::map<std::string, std::unique_ptr<Program>, std::less<>>;
+  std::map<std::string, Variants, std::less<>> programs_;
 };
 
 }  // namespace engine::gl

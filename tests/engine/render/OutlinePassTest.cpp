@@ -127,11 +127,13 @@ TEST(OutlinePass, DrawsThePictureOntoTheCameraTargetInsideItsProfilingScope) {
     EXPECT_EQ(c.front().name, "Outline Pass");
     EXPECT_EQ(c.back().op, Op::EndSample);
     if (downsample == 1) {
-      // The outlined picture is drawn from the colour image straight onto the target.
+      // The outlined picture is drawn from the colour image straight onto the target; away from the
+      // objects, farther than the outline's width, the device may copy it as it is.
       EXPECT_EQ(c[1].op, Op::Blit);
       EXPECT_EQ(c[1].source, colour);
       EXPECT_EQ(c[1].destination, target);
       EXPECT_EQ(c[1].material, outlines);
+      EXPECT_EQ(c[1].nearObjects, 2);
       EXPECT_EQ(outlines->getInt("_Mask"), 0);
     } else {
       // The outlines alone into the small image; the full picture with them laid over onto the target.
@@ -147,6 +149,7 @@ TEST(OutlinePass, DrawsThePictureOntoTheCameraTargetInsideItsProfilingScope) {
       EXPECT_EQ(c[3].source, colour);
       EXPECT_EQ(c[3].destination, target);
       EXPECT_EQ(c[3].material, &f.outline->pass()->compositeMaterial());
+      EXPECT_EQ(c[1].nearObjects, -1);
     }
     // Every pooled buffer went back.
     EXPECT_EQ(f.world.engine.pipeline().commandBuffers().inUse(), 0u);
