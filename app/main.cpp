@@ -12,6 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/platform/TestStore.h"
+#include "game/race/RaceAutomation.h"
 #include "game/scenes/GameScenes.h"
 #ifdef ATLAS_HAS_WINDOW
 #include "engine/window/WindowBackend.h"
@@ -26,7 +30,8 @@ const char* kUsage = R"(Atlas Race, a quiz race around the countries of the worl
   atlasrace [options]                 play in a window
   atlasrace --headless --script FILE  run without a window, driven by the automation protocol
                                       (one JSON command per line; FILE "-" reads standard input)
-  atlasrace --check-content           check the content tables of both languages and exit
+  atlasrace --check-content           check the content tables of both languages and the shop
+                                      catalogue, and exit
 
 Options:
   --script FILE|-     drive the game by the automation protocol (also with a window)
@@ -158,9 +163,19 @@ int main(int argc, char** argv) {
 
   engine::EngineConfig config;
   config.assetRoot = assets;
-  config.prefsFile = (o.dataDir.empty() ? defaultDataDir() : fs::path(o.dataDir)) / "save.db";
+  const fs::path dataDir = o.dataDir.empty() ? defaultDataDir() : fs::path(o.dataDir);
+  config.prefsFile = dataDir / "save.db";
   if (!o.settings.empty()) config.settingsFile = o.settings;
   config.seed = o.seed.value_or(o.headless || !o.script.empty() ? 1u : static_cast<uint64_t>(std::time(nullptr)));
+  // The desktop stand-ins of the phone's services: house ads, a test store, analytics in a local file.
+  const engine::Settings settings(config.settingsFile.empty() ? assets / "settings.toml" : config.settingsFile);
+  config.ads = std::make_unique<engine::SimulatedAdNetwork>(engine::SimulatedAdNetwork::Options::fromSettings(settings),
+                                                            config.seed);
+  engine::TestStore::Options store;
+  store.unconsumedFile = dataDir / "test-store.json";
+  store.applyEnvironment();
+  config.purchases = std::make_unique<engine::TestStore>(store);
+  config.analytics = std::make_unique<engine::LocalAnalytics>(dataDir / "analytics.jsonl");
   engine::Session session = engine::Session::start(std::move(backend), std::move(config));
   engine::Engine& engine = *session.engine;
 
@@ -173,5 +188,6 @@ int main(int argc, char** argv) {
   engine::RunOptions run;
   run.script = o.script;
   run.fixedStep = 1.0f / static_cast<float>(o.fps);
-  return engine::run(engine, *session.backend, run);
+  return engine::run(engine, *session.backend, run,
+                     [](engine::Automation& automation) { atlas::addRaceAutomation(automation); });
 }

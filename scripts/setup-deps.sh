@@ -9,11 +9,16 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   libglm-dev libstb-dev nlohmann-json3-dev libsqlite3-dev libtomlplusplus-dev libcurl4-openssl-dev libfmt-dev
   libgl1-mesa-dri libegl-dev libgles-dev
+  libcpp-httplib-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool fonts-noto-core
+  librsvg2-bin imagemagick
 )
 
 missing=()
+# The content generator (tools/content) runs on Node.js: Debian's when none is there already.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")

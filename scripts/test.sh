@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test: unit and scenario tests, render tests (offscreen and under Xvfb) and the content check.
+# runs every test: unit and scenario tests, render tests (offscreen and under Xvfb), the content
+# generator's tests and the content check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-deps.sh
@@ -9,5 +10,6 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DATLAS_SANITIZE=ON >/dev/null
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+./tools/content/test.sh
 ./build-test/app/atlasrace --check-content --quiet
 echo "All tests passed."

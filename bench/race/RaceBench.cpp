@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "game/questions/Question.h"
 #include "game/race/GameManager.h"
+#include "game/race/RaceAutomation.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct Race {
     launch.country = 4;
     atlas::launch(*engine, launch);
     automation = std::make_unique<engine::Automation>(*engine, backend, kStep);
+    atlas::addRaceAutomation(*automation);
     engine->step(kStep);
     engine->step(kStep);
   }
@@ -59,18 +61,14 @@ void WholeRaceByScript(benchmark::State& state) {
     const double t0 = race.engine->time().time();
     while (race.engine->scenes().active()->name() != "MainMenu") {
       atlas::GameManager* gm = atlas::GameManager::instance;
-      if (gm && !gm->timer.paused) {
+      if (gm && gm->live()) {
         const int right = gm->comps.currentQuestion->questionValues.correctAnswer;
         race.automation->handle(R"({"do":"tap","path":"Canvas/Question/AnswerArea/AnswerSpace/Answer)" +
                                 std::to_string(right) + "\"}");
       } else {
-        // The clock shows 20 once the next question is set up, and 19 in the first frame it runs.
-        const std::string until = R"({"do":"frames","n":3600,"until":{"path":"Canvas/Timer/TimeText","text":")";
-        const std::string reset = race.automation->handle(until + R"(20"}})");
-        if (reset.find(R"("met":true)") != std::string::npos) race.automation->handle(until + R"(19"}})");
+        const std::string next = race.automation->handle(R"({"do":"frames","n":3600,"until":{"live":true}})");
         // After the last question the race flies on to the podium and the menu.
-        if (!atlas::GameManager::instance || reset.find(R"("met":false)") != std::string::npos)
-          race.automation->handle(R"({"do":"frames","n":30})");
+        if (next.find(R"("met":false)") != std::string::npos) race.automation->handle(R"({"do":"frames","n":30})");
       }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -87,7 +85,7 @@ BENCHMARK(WholeRaceByScript)->Unit(benchmark::kMillisecond)->Iterations(5)->UseM
 void RaceFrameLogic(benchmark::State& state) {
   Race race;
   atlas::GameManager* gm = atlas::GameManager::instance;
-  while (gm->timer.paused) race.engine->step(kStep);
+  while (!gm->live()) race.engine->step(kStep);
   for (auto _ : state) {
     race.engine->step(kStep);
     if (gm->timer.currentTime < 5.0f) gm->timer.currentTime = 20.0f;

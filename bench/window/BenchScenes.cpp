@@ -9,6 +9,7 @@
 #include "engine/app/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Input.h"
 #include "game/questions/Question.h"
 #include "game/race/GameManager.h"
 #include "game/scenes/GameScenes.h"
@@ -74,6 +75,23 @@ void podium(engine::Engine& e) {
   for (int i = 0; i < 300; ++i) e.step(kStep);
 }
 
+// A finger on the menu's globe: it drags slowly to the left, lifts and starts again from the right.
+std::function<void(engine::Engine&)> dragTheGlobe() {
+  return [finger = std::make_shared<float>(-1.0f)](engine::Engine& e) {
+    const glm::vec2 screen(e.screenSize());
+    const glm::vec2 globe(screen.x * 0.5f, screen.y * 0.6f);
+    if (*finger < 0.0f) *finger = globe.x + screen.x * 0.3f;
+    const bool lift = *finger < globe.x - screen.x * 0.3f;
+    e.input().queuePointer(
+        {lift ? engine::PointerEvent::Phase::Up : engine::PointerEvent::Phase::Move, {*finger, globe.y}});
+    if (lift) {
+      *finger = globe.x + screen.x * 0.3f;
+      e.input().queuePointer({engine::PointerEvent::Phase::Down, {*finger, globe.y}});
+    }
+    *finger -= screen.x * 0.012f;
+  };
+}
+
 }  // namespace
 
 BenchScene::SetUp startIn(std::string scene) {
@@ -90,6 +108,7 @@ const std::vector<BenchScene>& benchScenes() {
        {}},
       {"race", "the flight with a question on screen", raceQuestion, holdQuestion},
       {"podium", "the podium with the trophy", podium, {}},
+      {"menu", "the main menu with a finger dragging the globe round", startIn("MainMenu"), dragTheGlobe()},
   };
   return scenes;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Backend.h"
+#include "engine/app/ServiceCommands.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -60,10 +61,15 @@ std::string formatDate(const DateTime& t) {
 
 }  // namespace
 
-Automation::Automation(Engine& engine, Backend& backend, float step)
-    : engine_(engine), backend_(backend), step_(step) {}
+Automation::Automation(Engine& engine, Backend& backend, float step) : engine_(engine), backend_(backend), step_(step) {
+  addServiceCommands(*this, engine);
+}
 
 void Automation::addCommand(std::string name, Command command) { extra_[std::move(name)] = std::move(command); }
+
+void Automation::addCondition(std::string name, Condition condition) {
+  conditions_[std::move(name)] = std::move(condition);
+}
 
 json Automation::describe(const Object& o) {
   json d;
@@ -95,8 +101,34 @@ void Automation::runFrames(int n) {
   }
 }
 
+bool Automation::runFramesUntilCondition(int n, const json& until) {
+  const Condition* condition = nullptr;
+  bool want = true;
+  for (const auto& [name, c] : conditions_) {
+    if (!until.contains(name)) continue;
+    if (!until[name].is_boolean()) throw BadRequest("\"until\": \"" + name + "\" must be true or false");
+    condition = &c;
+    want = until[name].get<bool>();
+  }
+  if (!condition) {
+    std::string names;
+    for (const auto& entry : conditions_) names += ", \"" + entry.first + "\"";
+    throw BadRequest("\"until\" needs a \"path\"" + (names.empty() ? "" : " or one of" + names.substr(1)));
+  }
+  bool seen = (*condition)().has_value();
+  for (int i = 0; i < n && !quit_; ++i) {
+    runFrames(1);
+    const std::optional<bool> now = (*condition)();
+    if (now == want) return true;
+    if (seen && !now) return false;  // what it asks about has gone
+    seen = seen || now.has_value();
+  }
+  return false;
+}
+
 bool Automation::runFramesUntil(int n, const json& until) {
   if (!until.is_object()) throw BadRequest("\"until\" must be an object with a \"path\"");
+  if (!until.contains("path")) return runFramesUntilCondition(n, until);
   const std::string path = stringField(until, "path");
   const char* keys[] = {"active", "interactable", "text"};
   const char* key = nullptr;
@@ -165,6 +197,9 @@ json Automation::tap(const json& r) {
   rt->worldCorners(corners);
   const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
   const glm::vec2 screen = canvas->canvasToScreen(centre);
+  const glm::vec2 size(engine_.screenSize());
+  if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= size.x || screen.y >= size.y)
+    throw BadRequest("the centre of \"" + o.path() + "\" is off the screen");
   Graphic* hit = engine_.events().raycast(screen);
   if (!hit) throw BadRequest("nothing touchable at the centre of \"" + o.path() + "\"");
   Object& hitObject = hit->object();

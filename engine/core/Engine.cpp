@@ -10,6 +10,9 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/TestStore.h"
 #include "engine/platform/UnfilledAdService.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/EventSystem.h"
@@ -26,6 +29,9 @@ Engine::Engine(EngineConfig config)
                                                                        : config.settingsFile)),
       audio_(config.audio ? std::move(config.audio) : std::make_unique<SilentAudio>()),
       ads_(config.ads ? std::move(config.ads) : std::make_unique<UnfilledAdService>()),
+      purchases_(config.purchases ? std::move(config.purchases) : std::make_unique<TestStore>()),
+      analytics_(config.analytics ? std::move(config.analytics) : std::make_unique<LocalAnalytics>()),
+      http_(config.http ? std::move(config.http) : std::make_unique<CurlHttpClient>()),
       events_(std::make_unique<EventSystem>(*this)),
       pipeline_(std::make_unique<RenderPipeline>()),
       scenes_(std::make_unique<SceneManager>(*this)) {}
@@ -41,7 +47,10 @@ void Engine::step(float seconds) {
   routines_.setClock(time_.time(), time_.realtime(), time_.frameCount());
   input_->beginFrame();
   events_->process();
+  lifecycle_.deliver();
   ads_->update(time_.unscaledDeltaTime());
+  purchases_->update(time_.unscaledDeltaTime());
+  http_->update();
   runStarts();
 
   const size_t n = updaters_.size();

@@ -15,6 +15,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdService.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/PurchaseService.h"
 
 namespace engine {
 
@@ -33,8 +37,11 @@ struct EngineConfig {
   std::filesystem::path settingsFile;  // empty: settings.toml under the asset root
   uint64_t seed = 1;
   glm::ivec2 screenSize{1080, 1920};
-  std::unique_ptr<AudioBackend> audio;  // null: the silent backend that records every call
-  std::unique_ptr<AdService> ads;       // null: a service that never has an ad to show
+  std::unique_ptr<AudioBackend> audio;          // null: the silent backend that records every call
+  std::unique_ptr<AdService> ads;               // null: a service that never has an ad to show
+  std::unique_ptr<PurchaseService> purchases;   // null: a test store without products (it never starts)
+  std::unique_ptr<AnalyticsService> analytics;  // null: analytics kept in memory only
+  std::unique_ptr<HttpClient> http;             // null: the libcurl client
 };
 
 // The engine: every service a scene needs, and the frame.
@@ -42,8 +49,8 @@ struct EngineConfig {
 // The order inside one frame (step), always the same:
 //   1. time advances by the frame's duration;
 //   2. input: queued pointer, key and text events are handed to the user interface (hit-testing,
-//      pressed/released/tap handlers, text fields); then the platform services (ads) raise their due
-//      events;
+//      pressed/released/tap handlers, text fields); then the platform services raise their due
+//      events: the app's pause or return from the background, ads, purchases, finished HTTP exchanges;
 //   3. start: every component that is active and has not started yet, in creation order;
 //   4. update: every started, active component, in creation order;
 //   5. routines: every routine whose wait is over, in the order the routines were started;
@@ -71,6 +78,10 @@ class Engine {
   Settings& settings() { return *settings_; }
   AudioBackend& audio() { return *audio_; }
   AdService& ads() { return *ads_; }
+  PurchaseService& purchases() { return *purchases_; }
+  AnalyticsService& analytics() { return *analytics_; }
+  HttpClient& http() { return *http_; }
+  AppLifecycle& lifecycle() { return lifecycle_; }
   EventSystem& events() { return *events_; }
   RenderPipeline& pipeline() { return *pipeline_; }
 
@@ -134,6 +145,10 @@ class Engine {
   std::unique_ptr<Settings> settings_;
   std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<AdService> ads_;
+  std::unique_ptr<PurchaseService> purchases_;
+  std::unique_ptr<AnalyticsService> analytics_;
+  std::unique_ptr<HttpClient> http_;
+  AppLifecycle lifecycle_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<RenderPipeline> pipeline_;
   std::unique_ptr<SceneManager> scenes_;

@@ -9,6 +9,11 @@ bool contains(const std::vector<std::string>& v, std::string_view k) {
 }
 }  // namespace
 
+void Input::queueKey(std::string key, bool down) {
+  if (down) queuedText_.push_back({TextEvent::Kind::Key, key});
+  queuedKeys_.push_back({std::move(key), down});
+}
+
 void Input::beginFrame() {
   framePointer_.swap(queuedPointer_);
   queuedPointer_.clear();
@@ -24,9 +29,10 @@ void Input::beginFrame() {
     }
   }
   queuedKeys_.clear();
+  pointerWentDown_ = false;
   for (const auto& e : framePointer_) {
     pointer_ = e.screen;
-    if (e.phase == PointerEvent::Phase::Down) pointerHeld_ = true;
+    if (e.phase == PointerEvent::Phase::Down) pointerHeld_ = pointerWentDown_ = true;
     if (e.phase == PointerEvent::Phase::Up) pointerHeld_ = false;
   }
 }

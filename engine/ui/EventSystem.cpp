@@ -107,9 +107,24 @@ void EventSystem::process() {
     }
   }
   if (focus_ && !focusAlive_.expired()) {
-    for (const auto& t : in.typedText()) focus_->type(t);
-    for (const auto& k : in.keysDownThisFrame())
-      if (focus_ && !focusAlive_.expired()) focus_->key(k);
+    // In the order they happened, so a backspace between two letters takes the first one.
+    for (const TextEvent& t : in.textEvents()) {
+      if (!focus_ || focusAlive_.expired()) break;
+      switch (t.kind) {
+        case TextEvent::Kind::Typed:
+          focus_->type(t.utf8);
+          break;
+        case TextEvent::Kind::Composing:
+          focus_->compose(t.utf8);
+          break;
+        case TextEvent::Kind::Pasted:
+          focus_->paste(t.utf8);
+          break;
+        case TextEvent::Kind::Key:
+          focus_->key(t.utf8);
+          break;
+      }
+    }
   } else {
     focus_ = nullptr;
   }

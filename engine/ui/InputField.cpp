@@ -8,6 +8,8 @@
 namespace engine {
 
 void InputField::setText(std::string value) {
+  // Control characters never enter a name or a code.
+  value = utf8::withoutControls(value);
   if (characterLimit > 0) value = utf8::truncate(value, static_cast<size_t>(characterLimit));
   if (value == text_) {
     show();
@@ -19,8 +21,8 @@ void InputField::setText(std::string value) {
 }
 
 void InputField::show() {
-  if (textComponent) textComponent->text = text_;
-  if (placeholder) placeholder->object().setActive(text_.empty());
+  if (textComponent) textComponent->text = composition_.empty() ? text_ : text_ + composition_;
+  if (placeholder) placeholder->object().setActive(text_.empty() && composition_.empty());
 }
 
 void InputField::focus() {
@@ -32,24 +34,38 @@ void InputField::focus() {
 void InputField::blur() {
   if (!focused_) return;
   focused_ = false;
+  composition_.clear();
+  show();
   if (engine().events().focus() == this) engine().events().setFocus(nullptr);
   if (onEndEdit) onEndEdit(text_);
 }
 
 void InputField::type(const std::string& utf8) {
   if (!focused_ || !interactable) return;
-  // Control characters never enter a name or a code.
-  std::string clean;
-  for (char ch : utf8)
-    if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f) clean += ch;
-  setText(text_ + clean);
+  composition_.clear();  // a committed word replaces its preview
+  setText(text_ + utf8);
+}
+
+void InputField::compose(const std::string& utf8) {
+  if (!focused_ || !interactable) return;
+  composition_ = utf8::withoutControls(utf8);
+  show();
+}
+
+void InputField::paste(const std::string& utf8) {
+  if (!focused_ || !interactable) return;
+  setText(text_ + utf8::singleLine(utf8));
 }
 
 void InputField::key(const std::string& name) {
   if (!focused_) return;
   if (name == "backspace") {
-    setText(utf8::dropLast(text_));
-  } else if (name == "return" || name == "escape") {
+    // While a word is being composed the input method handles its own backspace.
+    if (composition_.empty()) setText(utf8::dropLast(text_));
+  } else if (name == "return") {
+    if (onSubmit) onSubmit(text_);
+    blur();
+  } else if (name == "escape") {
     blur();
   }
 }
@@ -58,7 +74,7 @@ void InputField::onPointerClick(const PointerData&) { focus(); }
 
 void InputField::update() {
   // Keep the labels in step when the text was set before the labels were wired.
-  if (placeholder && placeholder->object().activeSelf() != text_.empty()) show();
+  if (placeholder && placeholder->object().activeSelf() != (text_.empty() && composition_.empty())) show();
 }
 
 void InputField::remap(const CloneContext& ctx) {

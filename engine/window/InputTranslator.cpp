@@ -77,4 +77,34 @@ std::optional<PointerEvent> PointerTranslator::translate(const SDL_Event& e) {
   }
 }
 
+bool TextTranslator::translate(const SDL_Event& e, Input& input) const {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const SDL_Keysym& k = e.key.keysym;
+      const bool pasteKeys = (k.sym == SDLK_v && (k.mod & (KMOD_CTRL | KMOD_GUI))) ||
+                             (k.sym == SDLK_INSERT && (k.mod & KMOD_SHIFT)) || k.sym == SDLK_PASTE;
+      if (pasteKeys) {
+        if (e.type == SDL_KEYDOWN && clipboard_) input.queuePaste(clipboard_());
+      } else if (std::string name = keyName(k.sym); !name.empty()) {
+        input.queueKey(std::move(name), e.type == SDL_KEYDOWN);
+      }
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      input.queueText(e.text.text);
+      return true;
+    case SDL_TEXTEDITING:
+      input.queueComposition(e.edit.text);
+      return true;
+    case SDL_TEXTEDITING_EXT:
+      // A composition too long for the plain event; SDL hands over the text to free.
+      input.queueComposition(e.editExt.text ? e.editExt.text : "");
+      SDL_free(e.editExt.text);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
@@ -31,6 +32,19 @@ class PointerTranslator {
   glm::ivec2 window_{1}, drawable_{1};
   std::optional<SDL_FingerID> finger_;
   bool mouseDown_ = false;
+};
+
+// Turns SDL's keyboard and text input into the engine's keys, typed text, input-method compositions and
+// pastes. Ctrl+V (Cmd+V on a Mac keyboard) and Shift+Insert paste what `clipboard` reads, instead of
+// being keys.
+class TextTranslator {
+ public:
+  explicit TextTranslator(std::function<std::string()> clipboard) : clipboard_(std::move(clipboard)) {}
+  // Queues what a keyboard or text event means into `input`; false for any other event.
+  bool translate(const SDL_Event& e, Input& input) const;
+
+ private:
+  std::function<std::string()> clipboard_;
 };
 
 }  // namespace engine

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Input.h"
 #include "engine/render/gl/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/OpenAlAudio.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/WindowBackend.h"
@@ -25,6 +29,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
   // A touch is handled as a touch; SDL's copy of it as a mouse click is dropped by the translator.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Input-method compositions of any length arrive whole.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   // Right after another window of the process closed, the X server may refuse a new connection for a
   // moment: try a few times before giving up.
   int tries = 0;
@@ -108,6 +114,30 @@ int SdlWindow::displayRate() const {
   return std::max(mode.refresh_rate, 0);
 }
 
+std::string SdlWindow::clipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
+}
+
+void SdlWindow::placeTextInput(const InputField& field) {
+  // The input method's candidate list opens just below the field instead of over it.
+  const RectTransform* rect = field.object().rectTransform();
+  const Canvas* canvas = rect ? rect->canvas() : nullptr;
+  if (!canvas) return;
+  glm::vec2 corners[4];
+  rect->worldCorners(corners);
+  glm::ivec2 window;
+  SDL_GetWindowSize(window_, &window.x, &window.y);
+  const glm::vec2 toWindow = glm::vec2(window) / glm::vec2(glm::max(drawable_, glm::ivec2(1)));
+  const glm::vec2 low = canvas->canvasToScreen(corners[0]) * toWindow,
+                  high = canvas->canvasToScreen(corners[2]) * toWindow;
+  SDL_Rect r{static_cast<int>(low.x), static_cast<int>(static_cast<float>(window.y) - high.y),
+             static_cast<int>(high.x - low.x), static_cast<int>(high.y - low.y)};
+  SDL_SetTextInputRect(&r);
+}
+
 bool SdlWindow::pumpEvents(Engine& engine) {
   bool open = true;
   SDL_Event e;
@@ -121,24 +151,24 @@ bool SdlWindow::pumpEvents(Engine& engine) {
           updateSizes();
           engine.setScreenSize(drawable_);
         }
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (std::string name = keyName(e.key.keysym.sym); !name.empty())
-          engine.input().queueKey(std::move(name), e.type == SDL_KEYDOWN);
-        break;
-      case SDL_TEXTINPUT:
-        engine.input().queueText(e.text.text);
+        // Out of sight or out of focus, the game is in the background; back in either, it has returned.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          engine.lifecycle().report(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          engine.lifecycle().report(false);
         break;
       default:
+        if (text_.translate(e, engine.input())) break;
         if (auto p = pointer_.translate(e)) engine.input().queuePointer(*p);
         break;
     }
   }
-  const bool wantText = engine.events().focus() != nullptr;
+  const InputField* field = engine.events().focus();
+  const bool wantText = field != nullptr;
   if (wantText != textInput_) {
     textInput_ = wantText;
     if (wantText) {
+      placeTextInput(*field);
       SDL_StartTextInput();
     } else {
       SDL_StopTextInput();

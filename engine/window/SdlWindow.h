@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class InputField;
 namespace gl {
 class Renderer;
 }
@@ -36,6 +37,8 @@ class SdlWindow : public Backend {
  private:
   bool createContext(bool es);
   void updateSizes();
+  void placeTextInput(const InputField& field);
+  static std::string clipboardText();
 
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
@@ -43,6 +46,7 @@ class SdlWindow : public Backend {
   gl::Api gl_;
   std::unique_ptr<gl::Renderer> renderer_;
   PointerTranslator pointer_;
+  TextTranslator text_{clipboardText};
   glm::ivec2 drawable_{0};
   bool videoReady_ = false;
   bool textInput_ = false;

@@ -23,9 +23,12 @@ namespace flags {
 inline constexpr int kColumns = 9;
 inline constexpr int kRows = 9;
 inline constexpr const char* kPicture = "Textures/FlagSheet";
-// The flag cloth's texture coordinates: the cell at column 3, row 1. The race shows country k by the
-// "_MainTex" offset ((k mod 9) / 9 - 1/3, 1/9 - (k / 9) / 9), which moves this cell onto k's.
+// The flag cloth's texture coordinates: the cell at column 3, row 1.
 inline constexpr UvRect kCloth{{3.0f / kColumns, 7.0f / kRows}, {4.0f / kColumns, 8.0f / kRows}};
+// The "_MainTex" offset that moves the cloth's cell onto country k's (k from 0 to 80).
+constexpr glm::vec2 cellOffset(int k) {
+  return {static_cast<float>(k % kColumns) / 9.0f - 0.33333334f, 0.11111111f - static_cast<float>(k / kColumns) / 9.0f};
+}
 }  // namespace flags
 
 // A flag pole about 3.2 high on a small plinth, the cloth (4:3, like the sheet's cells) flying towards

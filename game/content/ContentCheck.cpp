@@ -32,7 +32,7 @@ constexpr LocalLanguage kLanguages[] = {LocalLanguage::EN, LocalLanguage::TR};
 
 struct CheckedTable {
   std::string file;
-  std::vector<TableRecord> records;
+  RecordSlots records;  // by id
 };
 
 class Checker {
@@ -78,9 +78,9 @@ class Checker {
       problems.push_back({file, 1, 0, -1, "starts with a byte-order mark, which would become part of its first line"});
     int line = 1;
     for (size_t i = 0; i < text->size(); ++i) {
-      if ((*text)[i] == '\n') ++line;
       if ((*text)[i] == '%')
         problems.push_back({file, line, 0, -1, "'%' is read as a line break and cannot be used in content"});
+      if (endsLine(*text, i)) ++line;
     }
     return text;
   }
@@ -96,27 +96,8 @@ class Checker {
     if (table.records.empty()) fileProblem(table.file, "has no records");
     const TableStrings strings = collectStrings(table.records, rules_.columnCount, table.file, problems);
     countries = static_cast<int>(strings.countries.size());
-
-    for (size_t i = 0; i < table.records.size(); ++i) {
-      const TableRecord& r = table.records[i];
-      const Country& country = strings.countries[i];
-      if (r.fields.size() > 3 && country.name.empty())
-        problems.push_back({table.file, r.line, r.index, 3, "the country has no name"});
-      const int pairs = static_cast<int>(country.questionIndexes.size());
-      if (pairs < rules_.columnCount)
-        problems.push_back(
-            {table.file, r.line, r.index, -1,
-             fmt::format("the race asks all {} columns, but this record carries {} pairs", rules_.columnCount, pairs)});
-      for (int c = 0; c < pairs; ++c) {
-        const int queryField = 4 + 2 * c;
-        if (cell(r, queryField).empty())
-          problems.push_back(
-              {table.file, r.line, r.index, queryField, "the race asks every column, so the query cannot be empty"});
-        if (country.questionIndexes[static_cast<size_t>(c)] < 0) continue;
-        checkPicture(table.file, r, queryField);
-        checkPicture(table.file, r, queryField + 1);
-      }
-    }
+    for (size_t id = 0; id < table.records.size(); ++id)
+      if (table.records[id]) checkRecord(table.file, *table.records[id], strings.countries[id]);
     for (int c = 0; c < rules_.columnCount && c < static_cast<int>(strings.answers.size()); ++c) {
       const size_t distinct = strings.answers[static_cast<size_t>(c)].size();
       if (distinct < static_cast<size_t>(rules_.choiceCount))
@@ -124,6 +105,40 @@ class Checker {
                                             distinct, rules_.choiceCount));
     }
     return table;
+  }
+
+  void checkRecord(const std::string& file, const TableRecord& r, const Country& country) {
+    if (r.fields.size() > 3 && country.name.empty())
+      problems.push_back({file, r.line, r.index, 3, "the country has no name"});
+    const int pairs = static_cast<int>(country.questionIndexes.size());
+    if (pairs < rules_.columnCount)
+      problems.push_back({file, r.line, r.index, -1,
+                          fmt::format("a record carries all {} column pairs (two empty cells for a column without a "
+                                      "question), this one {}",
+                                      rules_.columnCount, pairs)});
+    int questions = 0;
+    for (int c = 0; c < pairs; ++c) {
+      const int queryField = 4 + 2 * c, answerField = queryField + 1;
+      if (cell(r, queryField).empty()) {
+        if (!cell(r, answerField).empty())
+          problems.push_back({file, r.line, r.index, answerField,
+                              "the query beside this answer is empty, so it is never asked; leave both cells empty "
+                              "or write the query"});
+        continue;
+      }
+      if (country.questionIndexes[static_cast<size_t>(c)] < 0) continue;
+      ++questions;
+      checkPicture(file, r, queryField);
+      checkPicture(file, r, answerField);
+      if (readCell(cell(r, answerField)).type == QuestionVariable::VarType::TextSprite)
+        problems.push_back({file, r.line, r.index, answerField,
+                            "an answer shows either its text or its picture: a text with a picture ('*') cannot be "
+                            "an answer"});
+    }
+    if (questions < rules_.minQuestions)
+      problems.push_back({file, r.line, r.index, -1,
+                          fmt::format("the race needs at least {} questions for a country, this one has {}",
+                                      rules_.minQuestions, questions)});
   }
 
   static const std::string& cell(const TableRecord& r, int field) {
@@ -149,25 +164,23 @@ class Checker {
            fmt::format("there is no picture {}.png (or .jpg) under the asset folder", form.picturePath)});
   }
 
+  // Saved placements and the flag sheet are keyed by the country's id, so both languages need the same
+  // country (field 1 holds its code) at every id.
   void compareTables(const CheckedTable& en, const CheckedTable& tr) {
-    std::map<int, const TableRecord*> english;
-    for (const TableRecord& r : en.records) english[r.index] = &r;
-    for (const TableRecord& r : tr.records) {
-      auto it = english.find(r.index);
-      if (it == english.end()) {
-        problems.push_back({tr.file, r.line, r.index, 0, fmt::format("{} has no record with this index", en.file)});
-        continue;
-      }
-      const TableRecord& e = *it->second;
-      if (cell(r, 1) != cell(e, 1))
-        problems.push_back({tr.file, r.line, r.index, 1,
+    const size_t ids = std::max(en.records.size(), tr.records.size());
+    for (size_t id = 0; id < ids; ++id) {
+      const TableRecord* e = id < en.records.size() && en.records[id] ? &*en.records[id] : nullptr;
+      const TableRecord* t = id < tr.records.size() && tr.records[id] ? &*tr.records[id] : nullptr;
+      if (e && t && cell(*e, 1) != cell(*t, 1))
+        problems.push_back({tr.file, t->line, t->index, 1,
                             fmt::format("the country code is '{}' here but '{}' on line {} of {}: both languages need "
                                         "the same country under the same index",
-                                        cell(r, 1), cell(e, 1), e.line, en.file)});
-      english.erase(it);
+                                        cell(*t, 1), cell(*e, 1), e->line, en.file)});
+      else if (e && !t)
+        problems.push_back({en.file, e->line, e->index, 0, fmt::format("{} has no record with this index", tr.file)});
+      else if (t && !e)
+        problems.push_back({tr.file, t->line, t->index, 0, fmt::format("{} has no record with this index", en.file)});
     }
-    for (const auto& [index, r] : english)
-      problems.push_back({en.file, r->line, index, 0, fmt::format("{} has no record with this index", tr.file)});
   }
 
   std::optional<size_t> checkUiTexts(LocalLanguage lang) {
@@ -176,15 +189,10 @@ class Checker {
     if (!raw) return std::nullopt;
     const std::string file = textFileName(path);
     // Text ids count lines, so a line that the line-break rule swallows moves every later text.
-    int fileLine = 1;
-    for (size_t i = 0; i < raw->size(); ++i) {
-      if ((*raw)[i] != '\n') continue;
-      ++fileLine;
-      if (i + 1 < raw->size() && (*raw)[i + 1] == '\n')
-        problems.push_back({file, fileLine, 0, -1,
-                            "an empty line ended by a line feed alone vanishes when the game reads the file, and "
-                            "every later text id moves up by one"});
-    }
+    for (int line : vanishingEmptyLines(*raw))
+      problems.push_back({file, line, 0, -1,
+                          "an empty line ended by a lone line feed (or carriage return) vanishes when the game reads "
+                          "the file, and every later text id moves up by one"});
     const std::vector<ContentLine> lines = splitContentLines(*raw);
     const auto& used = rules_.uiTextIds;
     if (!used) {

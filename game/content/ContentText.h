@@ -22,8 +22,17 @@ struct ContentLine {
 // The lines of a content file: the file normalised as above and split at every "%".
 std::vector<ContentLine> splitContentLines(std::string_view raw);
 
+// The file lines (from 1) of the empty lines that the rule above swallows: an empty line ended by a lone
+// line feed or a lone carriage return after another such line break. Where lines are counted, as the
+// user-interface texts are, each one moves every later line up by one.
+std::vector<int> vanishingEmptyLines(std::string_view raw);
+
 // Lines of text that is already normalised; line numbers count the pieces from `firstLine`.
 std::vector<ContentLine> splitNormalisedLines(std::string_view normalised, int firstLine);
+
+// Whether the character at `i` of a raw file ends a line of the file: "\r\n" is one line break, a lone
+// "\r" or "\n" is one too. A literal "%" ends a content line but no line of the file.
+bool endsLine(std::string_view raw, size_t i);
 
 // `text` cut at every `separator`; n separators give n + 1 pieces, empty ones included.
 std::vector<std::string> splitAt(std::string_view text, char separator);

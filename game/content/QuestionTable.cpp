@@ -38,48 +38,48 @@ struct Pool {
 
 }  // namespace
 
-std::vector<TableRecord> orderRecords(const std::vector<ContentLine>& lines, const std::string& file,
-                                      ContentProblems& problems) {
-  std::vector<TableRecord> placed;
+RecordSlots orderRecords(const std::vector<ContentLine>& lines, const std::string& file, ContentProblems& problems) {
+  const int n =
+      static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const ContentLine& l) { return !l.text.empty(); }));
+  RecordSlots slots(static_cast<size_t>(n));
   for (const ContentLine& l : lines) {
-    TableRecord r{0, l.line, splitAt(l.text, ';')};
-    if (auto index = wholeNumber(r.fields[0])) {
-      r.index = *index;
-      placed.push_back(std::move(r));
-    } else if (l.text.empty()) {
+    if (l.text.empty()) {
       problems.push_back(
           {file, l.line, 0, -1, "an empty line is not a record (a line break at the very end of the file leaves one)"});
-    } else {
-      problems.push_back({file, l.line, 0, 0, fmt::format("the index '{}' is not a whole number", r.fields[0])});
-    }
-  }
-  // Placing by index directly (not by exchanging records until each sits right) cannot run forever on
-  // a repeated or out-of-range index.
-  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
-  const int n = static_cast<int>(placed.size());
-  std::vector<TableRecord> ordered;
-  int expected = 1;
-  for (TableRecord& r : placed) {
-    if (!ordered.empty() && ordered.back().index == r.index) {
-      problems.push_back({file, r.line, r.index, 0,
-                          fmt::format("the index {} is used already on line {}; this record is left out", r.index,
-                                      ordered.back().line)});
       continue;
     }
-    if (r.index < 1 || r.index > n)
+    TableRecord r{0, l.line, splitAt(l.text, ';')};
+    const auto index = wholeNumber(r.fields[0]);
+    if (!index) {
+      problems.push_back({file, l.line, 0, 0,
+                          fmt::format("the index '{}' is not a whole number; this record is left out", r.fields[0])});
+      continue;
+    }
+    r.index = *index;
+    if (r.index < 1 || r.index > n) {
       problems.push_back({file, r.line, r.index, 0,
-                          fmt::format("the index {} is outside 1 to {} (the table has {} records)", r.index, n, n)});
-    for (; expected < r.index && expected <= n; ++expected)
-      problems.push_back({file, 0, 0, -1, fmt::format("no record has the index {}", expected)});
-    expected = std::max(expected, r.index + 1);
-    ordered.push_back(std::move(r));
+                          fmt::format("the index {} is outside 1 to {} (the table has {} records); this record is "
+                                      "left out",
+                                      r.index, n, n)});
+      continue;
+    }
+    std::optional<TableRecord>& slot = slots[static_cast<size_t>(r.index - 1)];
+    if (slot) {
+      problems.push_back(
+          {file, r.line, r.index, 0,
+           fmt::format("the index {} is used already on line {}; this record is left out", r.index, slot->line)});
+      continue;
+    }
+    slot = std::move(r);
   }
-  for (; expected <= n; ++expected)
-    problems.push_back({file, 0, 0, -1, fmt::format("no record has the index {}", expected)});
-  return ordered;
+  for (size_t k = 0; k < slots.size(); ++k)
+    if (!slots[k])
+      problems.push_back(
+          {file, 0, 0, -1, fmt::format("no record has the index {}; country {} has no questions", k + 1, k)});
+  return slots;
 }
 
-TableStrings collectStrings(const std::vector<TableRecord>& records, int columnCount, const std::string& file,
+TableStrings collectStrings(const RecordSlots& records, int columnCount, const std::string& file,
                             ContentProblems& problems) {
   TableStrings out;
   out.queries.resize(static_cast<size_t>(std::max(columnCount, 0)));
@@ -93,7 +93,12 @@ TableStrings collectStrings(const std::vector<TableRecord>& records, int columnC
     const CellForm form = readCell(r.fields[static_cast<size_t>(field)]);
     if (!form.problem.empty()) problems.push_back({file, r.line, r.index, field, form.problem});
   };
-  for (const TableRecord& r : records) {
+  for (const std::optional<TableRecord>& slot : records) {
+    if (!slot) {
+      out.countries.emplace_back(std::string(), std::vector<int>(), std::vector<int>());
+      continue;
+    }
+    const TableRecord& r = *slot;
     const int fieldCount = static_cast<int>(r.fields.size());
     if (fieldCount < 4)
       problems.push_back({file, r.line, r.index, -1, "a record needs an index, two free fields and a name"});

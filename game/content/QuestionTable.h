@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,17 @@ struct TableRecord {
   std::vector<std::string> fields;
 };
 
-// The records put in index order, so that the record with index k becomes country k - 1. A table of
-// N records carries the indexes 1 to N once each; a record whose field 0 is not a whole number (such
-// as the empty line that a line break at the very end leaves) cannot be placed and is left out, and a
-// repeated index keeps its first record. Every fault is added to `problems`.
-std::vector<TableRecord> orderRecords(const std::vector<ContentLine>& lines, const std::string& file,
-                                      ContentProblems& problems);
+// The records by id: slot k holds the record with index k + 1. A table of N records (its lines that are
+// not empty) carries the indexes 1 to N once each. A record is left out when its index is not a whole
+// number, lies outside 1 to N or repeats an earlier record's; an index that no good record carries leaves
+// its slot empty. So a fault never moves a good record to another id. Every fault is added to `problems`.
+using RecordSlots = std::vector<std::optional<TableRecord>>;
 
-// The countries and, per question column, the distinct query and answer strings in order of first
-// appearance; a country's indexes point into these lists. An empty query cell means no question in
+RecordSlots orderRecords(const std::vector<ContentLine>& lines, const std::string& file, ContentProblems& problems);
+
+// The countries, one per slot, and, per question column, the distinct query and answer strings in order
+// of first appearance; a country's indexes point into these lists. An empty slot becomes a country with
+// no name and no columns, which the race refuses. An empty query cell means no question in
 // that column (-1 for both indexes). A filled query needs a filled answer beside it, and a record may
 // carry at most `columnCount` pairs; a pair that breaks a rule is reported and read as no question, and
 // pairs beyond the last column are left out. Cells that break the cell rules are reported where they
@@ -38,7 +41,7 @@ struct TableStrings {
   std::vector<std::vector<std::string>> answers;
 };
 
-TableStrings collectStrings(const std::vector<TableRecord>& records, int columnCount, const std::string& file,
+TableStrings collectStrings(const RecordSlots& records, int columnCount, const std::string& file,
                             ContentProblems& problems);
 
 }  // namespace atlas

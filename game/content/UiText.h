@@ -134,6 +134,31 @@ enum UiText : int {
     commonNo = 126,              // No
     raceCorrectAnswers = 127,    // Correct answers
     commonAnonymous = 128,       // Anonymous
+    racePlace4th = 129,          // 4th
+    racePlace5th = 130,          // 5th
+    racePlace7th = 131,          // 7th
+    racePlace9th = 132,          // 9th
+    adHouseTitle1 = 133,         // Fly around the world!
+    adHouseBody1 = 134,          // Race eight planes with questions about every country.
+    adHouseTitle2 = 135,         // Collect every trophy
+    adHouseBody2 = 136,          // Finish first in a country and its trophy is yours.
+    adHouseTitle3 = 137,         // Jokers help you win
+    adHouseBody3 = 138,          // Second try, half and extra time: use them when you are stuck.
+    adPlayNow = 139,             // Play now
+    adRewardHint = 140,          // Watch to the end to earn your reward
+    adRewardEarned = 141,        // Reward earned!
+    storeNoRealMoney = 142,      // No real money is charged in the test store.
+    codeSuccess = 143,           // Code used successfully!
+    codeAlreadyUsed = 144,       // Code is already used!
+    codeInvalid = 145,           // Code is invalid!
+    codeChecking = 146,          // Checking your code…
+    codeTimedOut = 147,          // The code server did not answer in time. Try again later.
+    codeUnreachable = 148,       // The code server cannot be reached. Check your connection.
+    codeServerError = 149,       // The code server has a problem. Try again later.
+    codeUntrusted = 150,         // The code server could not be verified, so your code was not sent.
+    codeUnavailable = 151,       // Campaign codes are not available right now.
+    charUnlockNeeds = 152,       // Finish first in {0} countries to unlock this pilot ({1} so far)
+    statsPlaceSuffix = 153,      // th
 };
 
 // Every id above, in order, for checks that walk the whole table.
@@ -267,6 +292,31 @@ inline constexpr UiText kAllUiTexts[] = {
     commonNo,
     raceCorrectAnswers,
     commonAnonymous,
+    racePlace4th,
+    racePlace5th,
+    racePlace7th,
+    racePlace9th,
+    adHouseTitle1,
+    adHouseBody1,
+    adHouseTitle2,
+    adHouseBody2,
+    adHouseTitle3,
+    adHouseBody3,
+    adPlayNow,
+    adRewardHint,
+    adRewardEarned,
+    storeNoRealMoney,
+    codeSuccess,
+    codeAlreadyUsed,
+    codeInvalid,
+    codeChecking,
+    codeTimedOut,
+    codeUnreachable,
+    codeServerError,
+    codeUntrusted,
+    codeUnavailable,
+    charUnlockNeeds,
+    statsPlaceSuffix,
 };
 
 }  // namespace atlas

@@ -4,6 +4,9 @@
 
 namespace atlas {
 
-void Splash::NextScene() { engine().scenes().load(1); }
+void Splash::NextScene() {
+  // A scene asked for by name (a script starting straight into a race) goes first.
+  if (!engine().scenes().loadPending()) engine().scenes().load(1);
+}
 
 }  // namespace atlas

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Settings.h"
+#include "game/menu/MainMenuManager.h"
 
 namespace atlas {
 
@@ -32,10 +34,12 @@ void PlayerData::created() {
   } else {
     object().destroy();
   }
+  if (engine().settings().has("economy.maxLives"))
+    maxLives = std::max(1, engine().settings().getInt("economy.maxLives", maxLives));
   CheckCharacter();
   for (size_t id = 0; id < 3; ++id) jokers.jokers[id] = loadOrDefault(kJokerKeys[id], kDefaultJokers);
   save.dailyStreak = loadOrDefault(kDailyKey, 0);
-  save.lives = loadOrDefault(kLifeKey, kMaxLives);
+  save.lives = loadOrDefault(kLifeKey, maxLives);
   CheckRateStatus();
 }
 
@@ -81,7 +85,7 @@ bool PlayerData::HasJoker(int id) const { return validJoker(id) && jokers.jokers
 
 bool PlayerData::credit(int id, int amount) {
   if (id == kLivesId) {
-    save.lives = std::min(save.lives + amount, kMaxLives);
+    save.lives = std::min(save.lives + amount, maxLives);
     SaveLives();
     return false;
   }
@@ -92,6 +96,11 @@ bool PlayerData::credit(int id, int amount) {
 
 void PlayerData::AddJoker(int id, int amount) {
   if (credit(id, amount)) SaveJokers();
+  showCredit();
+}
+
+void PlayerData::showCredit() {
+  if (MainMenuManager* menu = MainMenuManager::instance) menu->CountJokers();
 }
 
 void PlayerData::AddJoker(const std::vector<int>& ids, const std::vector<int>& amounts) {
@@ -104,6 +113,7 @@ void PlayerData::AddJoker(const std::vector<int>& ids, const std::vector<int>& a
     credit(ids[i], amounts[i]);
     SaveJokers();
   }
+  showCredit();
 }
 
 void PlayerData::SetJoker(int id, int amount) {
@@ -125,10 +135,10 @@ void PlayerData::SaveJokers() {
 
 int PlayerData::TotalJokers() const { return std::accumulate(jokers.jokers.begin(), jokers.jokers.end(), 0); }
 
-void PlayerData::LoadLives() { save.lives = loadOrDefault(kLifeKey, kMaxLives); }
+void PlayerData::LoadLives() { save.lives = loadOrDefault(kLifeKey, maxLives); }
 
 void PlayerData::SetLives(int input) {
-  save.lives = std::min(input, kMaxLives);
+  save.lives = std::min(input, maxLives);
   SaveLives();
 }
 
@@ -172,6 +182,8 @@ void PlayerData::InitPlacementList(const std::vector<Country>& countries) {
 void PlayerData::storePlacement(size_t index, int input) {
   save.placements[index] = input;
   engine().prefs().setInt(placementKey(index), input);
+  // Postcards and characters unlock by this count, so it follows every saved race at once.
+  CheckCompleted();
 }
 
 void PlayerData::SetPlacement(const std::string& name, int input) {

@@ -40,7 +40,8 @@ class PlayerData : public engine::Component {
   Save save;
   static PlayerData* instance;
 
-  static constexpr int kMaxLives = 3;
+  // Designer setting ([economy] maxLives): lives never go above it.
+  int maxLives = 3;
   static constexpr int kLivesId = 3;
 
   bool CheckCharacter();
@@ -49,9 +50,10 @@ class PlayerData : public engine::Component {
   const std::string& GetName() const { return charData.name; }
 
   bool HasJoker(int id) const;
-  // Credits a joker (ids 0 to 2) or lives (id 3, never above three; the surplus is lost).
+  // Credits a joker (ids 0 to 2) or lives (id 3, never above maxLives; the surplus is lost); while the main
+  // menu is open its reward animation shows the credit.
   void AddJoker(int id, int amount);
-  // Credits each pair in order, saving the joker counts after every entry.
+  // Credits each pair in order, saving the joker counts after every entry; then the menu shows them all.
   void AddJoker(const std::vector<int>& ids, const std::vector<int>& amounts);
   void SetJoker(int id, int amount);
   void JokerUsed(int id);
@@ -60,7 +62,7 @@ class PlayerData : public engine::Component {
   int TotalJokers() const;
 
   void LoadLives();
-  // Lives become `input`, capped at three (no lower bound), and are saved.
+  // Lives become `input`, capped at maxLives (no lower bound), and are saved.
   void SetLives(int input);
   void SaveLives();
   int GetLives() const { return save.lives; }
@@ -76,7 +78,8 @@ class PlayerData : public engine::Component {
   // One entry per country of the content's list, read from "Placement<i>" (missing or 0: -1, written).
   void InitPlacementList(const std::vector<Country>& countries);
   // Saves `input` for every country whose listed name is exactly `name`. The names are those of the
-  // language the list was built in, so after a language switch a name may match nothing.
+  // language the list was built in, so after a language switch a name may match nothing. Each saved
+  // placement recounts the first places at once.
   void SetPlacement(const std::string& name, int input);
   // Saves `input` for the country with this id, whatever language is loaded: what a race uses.
   void SetPlacement(int countryId, int input);
@@ -96,6 +99,8 @@ class PlayerData : public engine::Component {
   // True when a joker count changed (and so needs saving).
   bool credit(int id, int amount);
   void storePlacement(size_t index, int input);
+  // The main menu's reward animation for a credit, while the menu is open.
+  void showCredit();
 };
 
 }  // namespace atlas

@@ -21,7 +21,9 @@ struct AdInfo;
 
 namespace atlas {
 
+struct Country;
 class DataManager;
+class PlayerData;
 class Plane;
 class Question;
 class QuestionFormatter;
@@ -98,7 +100,7 @@ class GameManager : public engine::Component {
     engine::Text* timeText = nullptr;
     float maxTime = 20.0f;
     float currentTime = 0.0f;
-    bool paused = false;
+    bool paused = true;  // the countdown stands still until the intro lets the first question run
   };
 
   struct WorldObjects {
@@ -120,6 +122,15 @@ class GameManager : public engine::Component {
     engine::Animator* trophyBg = nullptr;
   };
 
+  // Everything the race scene gives the race: its references and designer settings.
+  struct Wiring {
+    GameComponents comps;
+    TimerComponents timer;
+    WorldObjects world;
+    PodiumObjects podium;
+    TrophyComponents trophy;
+  };
+
   Data data;
   GameComponents comps;
   TimerComponents timer;
@@ -136,6 +147,9 @@ class GameManager : public engine::Component {
   bool waitingAd = false;
   bool pro = false;
   static GameManager* instance;
+
+  // The scene builder's one entry: hands over the scene's references and settings before creation.
+  void wire(Wiring w);
 
   // Tap actions of the scene.
   void Answer(int input);
@@ -181,9 +195,19 @@ class GameManager : public engine::Component {
   void SetPodiumChars();
   void InterstitialClosed(const std::string& adUnit, const engine::AdInfo& info);
 
-  // Why a race for this country cannot be flown (a missing column, too few columns or answers), or
-  // empty when it can.
+  // The pause menu: while held, the countdown stands still whatever the race's routines do, and the
+  // landing waits.
+  void HoldCountdown(bool hold);
+  // A question is on screen and its countdown runs.
+  bool live() const;
+  // The question columns this race asks, in ascending order: every column the country has a question in.
+  const std::vector<int>& raceColumns() const { return columns_; }
+
+  // Why a race for this country cannot be flown (fewer than five questions, a column with too few
+  // answers), or empty when it can.
   std::string raceProblem() const;
+  // What the scene failed to give the race, or empty when everything is there.
+  std::string wiringProblem() const;
 
   std::string typeName() const override { return "GameManager"; }
   void inspect(nlohmann::json& out) const override;
@@ -209,6 +233,14 @@ class GameManager : public engine::Component {
 
   // The warning state off, with its "Reset", where the rules clear it.
   void clearWarning();
+  // The warning off (if on) and its ticking stopped.
+  void silenceWarning();
+  // The countdown stops: the warning off, its ticking stopped, the timer paused.
+  void pauseCountdown();
+  // The columns of `country` that hold a question, ascending.
+  std::vector<int> columnsOf(const Country& country) const;
+  // The player's placement as the label shows it, in the loaded language ("9th", "9.").
+  std::string placementLabel(int num) const;
   // Fires a trigger on the loading curtain (the object tagged "Load").
   void curtain(const char* trigger);
   // A joker acts only while a question is live and only when it changes something.
@@ -220,6 +252,11 @@ class GameManager : public engine::Component {
   void setSceneryAcc(float acc);
 
   SoundCaller* sound = nullptr;
+  PlayerData* player_ = nullptr;
+  std::vector<int> columns_;
+  bool held_ = false;     // the pause menu is open
+  bool leaving_ = false;  // Retry or Continue: the race ends without a result
+  bool refused_ = false;  // the race could not start; the menu is on its way
 };
 
 }  // namespace atlas

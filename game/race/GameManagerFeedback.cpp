@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/SoundCaller.h"
+#include "game/presentation/SoundId.h"
 #include "game/questions/Question.h"
 #include "game/race/GameManager.h"
 
@@ -22,27 +23,24 @@ void GameManager::Answer(int input) {
 }
 
 void GameManager::SetNode(bool input) {
-  const size_t q = static_cast<size_t>(currentQuestion);
-  if (q < comps.correctNodes.size()) comps.correctNodes[q]->color = input ? kGreen : kRed;
+  comps.correctNodes[static_cast<size_t>(currentQuestion)]->color = input ? kGreen : kRed;
 }
 
 engine::Routine GameManager::AnswerAnim(int input, bool correct) {
-  if (comps.timerOff) clearWarning();
-  if (sound) sound->stop(21);
-  timer.paused = true;
-  for (engine::Button* b : comps.jokerButtons) b->interactable = false;
+  pauseCountdown();
+  LockJokers();
   setAnswerColor(input, kCyan);
   co_await engine::wait(1.0f);
 
   if (correct) {
-    if (sound) sound->play(18);
+    sound->play(sounds::AnswerCorrect);
     setAnswerColor(input, kGreen);
     SetNode(true);
     co_await engine::wait(1.0f);
     startRoutine(PlanesShift(true));
     co_return;
   }
-  if (sound) sound->play(22);
+  sound->play(sounds::AnswerWrong);
   setAnswerColor(input, kRed);
   co_await engine::wait(1.0f);
 
@@ -54,7 +52,7 @@ engine::Routine GameManager::AnswerAnim(int input, bool correct) {
     UnlockAnswers();
     co_return;
   }
-  if (sound) sound->play(16);
+  sound->play(sounds::RevealCorrect);
   setAnswerColor(comps.currentQuestion->questionValues.correctAnswer, kGreen);
   SetNode(false);
   co_await engine::wait(1.0f);
@@ -63,11 +61,9 @@ engine::Routine GameManager::AnswerAnim(int input, bool correct) {
 
 engine::Routine GameManager::PoofAnswer(int id) {
   engine::Object* box = comps.answerObjs[static_cast<size_t>(id)];
-  if (comps.poof && comps.answerArea) {
-    engine::Object& puff = engine().instantiate(*comps.poof, &comps.answerArea->object());
-    puff.setActive(true);
-    puff.transform().setPosition(box->transform().position());
-  }
+  engine::Object& puff = engine().instantiate(*comps.poof, &comps.answerArea->object());
+  puff.setActive(true);
+  puff.transform().setPosition(box->transform().position());
   co_await engine::wait(0.20833334f);
   for (size_t c = 0; c < 3 && c < box->childCount(); ++c) box->child(c)->setActive(false);
 }

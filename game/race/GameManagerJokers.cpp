@@ -1,5 +1,9 @@
 // The three jokers of a race: second try (0), half (1) and time (2), their debit and their buttons.
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -7,65 +11,75 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
+#include "game/presentation/SoundId.h"
+#include "game/presentation/Triggers.h"
 #include "game/progress/PlayerData.h"
 #include "game/questions/Question.h"
 #include "game/race/GameManager.h"
 
 namespace atlas {
+namespace {
+// The joker ids.
+constexpr int kSecondTry = 0, kHalf = 1, kTime = 2;
+// The time joker fills the clock to this many seconds.
+constexpr float kRefillSeconds = 30.0f;
+}  // namespace
 
 bool GameManager::jokerCanAct(int type) const {
-  // Only while the question is live: not in the intro, the feedback, the transition or a refill.
-  if (timer.paused || !comps.currentQuestion) return false;
+  // Only while the question is live: not in the intro, the feedback, the transition, a refill or
+  // behind the pause menu.
+  if (!live()) return false;
   const auto& v = comps.currentQuestion->questionValues;
+  bool wrongLeft = false;
+  for (size_t i = 0; i < v.answers.size(); ++i)
+    wrongLeft |= static_cast<int>(i) != v.correctAnswer && !(i < comps.answerDeleted.size() && comps.answerDeleted[i]);
   switch (type) {
-    case 0:
-      return !hasDouble;
-    case 1:
-      for (size_t i = 0; i < v.answers.size(); ++i)
-        if (static_cast<int>(i) != v.correctAnswer && !(i < comps.answerDeleted.size() && comps.answerDeleted[i]))
-          return true;
-      return false;
+    case kSecondTry:
+      // A second try needs a wrong answer left to miss with.
+      return !hasDouble && wrongLeft;
+    case kHalf:
+      return wrongLeft;
     default:
-      return true;
+      // The refill never lowers the clock.
+      return timer.currentTime < kRefillSeconds;
   }
 }
 
 void GameManager::UseJoker(int type) {
-  if (type < 0 || type > 2) return;
-  PlayerData* player = PlayerData::instance;
-  if (!player || !player->HasJoker(type) || !jokerCanAct(type)) {
+  if (type < kSecondTry || type > kTime) return;
+  if (!player_->HasJoker(type) || !jokerCanAct(type)) {
     // None left, or nothing it could do now: it is not spent.
-    if (sound) sound->play(19);
+    sound->play(sounds::JokerDenied);
     return;
   }
   switch (type) {
-    case 0:
+    case kSecondTry:
       TwiceJoker();
       break;
-    case 1:
+    case kHalf:
       HalfJoker();
       break;
     default:
       startRoutine(Rewind());
       break;
   }
-  player->JokerUsed(type);
+  player_->JokerUsed(type);
   UpdateJokerCounts();
 }
 
 void GameManager::TwiceJoker() {
-  if (sound) sound->play(37);
+  sound->play(sounds::JokerSecondTry);
   hasDouble = true;
   const auto& v = comps.currentQuestion->questionValues;
   using VarType = QuestionVariable::VarType;
   if (!v.answers.empty() && v.answers[0]->type == VarType::Sprite) {
-    fire(comps.twoXImageAnim, "In");
+    comps.twoXImageAnim->setTrigger(triggers::In);
     comps.twoXImage = true;
   } else if (v.query && v.query->type != VarType::Text) {
-    fire(comps.twoXHybridAnim, "In");
+    comps.twoXHybridAnim->setTrigger(triggers::In);
     comps.twoXHybrid = true;
   } else {
-    fire(comps.twoXTextAnim, "In");
+    comps.twoXTextAnim->setTrigger(triggers::In);
     comps.twoXText = true;
   }
 }
@@ -73,7 +87,7 @@ void GameManager::TwiceJoker() {
 void GameManager::HalfJoker() {
   const auto& v = comps.currentQuestion->questionValues;
   const int n = static_cast<int>(v.answers.size());
-  if (sound) sound->play(36);
+  sound->play(sounds::JokerHalf);
   auto gone = [&](int i) { return i == v.correctAnswer || comps.answerDeleted[static_cast<size_t>(i)]; };
   // Half of the offered answers go, never the right one; when fewer wrong ones are left (a second
   // try took one already), all the wrong ones that are left go.
@@ -83,31 +97,29 @@ void GameManager::HalfJoker() {
   int pos = engine().random().range(0, n);
   for (int r = 0; r < removals; ++r) {
     while (gone(pos)) pos = engine().random().range(0, n);
-    if (auto* b = comps.answerObjs[static_cast<size_t>(pos)]->get<engine::Button>()) b->interactable = false;
+    comps.answerObjs[static_cast<size_t>(pos)]->get<engine::Button>()->interactable = false;
     comps.answerDeleted[static_cast<size_t>(pos)] = true;
     startRoutine(PoofAnswer(pos));
   }
 }
 
 engine::Routine GameManager::Rewind() {
-  if (sound) sound->play(38);
-  if (comps.timerOff) clearWarning();
-  if (sound) sound->stop(21);
-  timer.paused = true;
-  fire(comps.timeAnim, "Pop");
+  sound->play(sounds::JokerTimeRewind);
+  pauseCountdown();
+  comps.timeAnim->setTrigger(triggers::Pop);
   comps.timerOff = false;
   co_await engine::wait(0.7f);
 
   const float t0 = std::trunc(timer.currentTime);
   float shown = t0;
-  const float step = (30.0f - t0) / 10.0f;
+  const float step = (kRefillSeconds - t0) / 10.0f;
   for (int i = 0; i < 10; ++i) {
     shown += step;
     timer.timeText->text = std::to_string(static_cast<int>(shown));
     co_await engine::wait(0.1f);
   }
-  timer.currentTime = 30.0f;
-  timer.timeText->text = "30";
+  timer.currentTime = kRefillSeconds;
+  timer.timeText->text = fmt::format("{}", kRefillSeconds);
   co_await engine::wait(0.2f);
   timer.paused = false;
 }
@@ -115,8 +127,7 @@ engine::Routine GameManager::Rewind() {
 void GameManager::TimeJoker() { startRoutine(Rewind()); }
 
 void GameManager::UpdateJokerCounts() {
-  if (!PlayerData::instance) return;
-  const auto& counts = PlayerData::instance->JokerCounts();
+  const auto& counts = player_->JokerCounts();
   for (size_t i = 0; i < comps.jokerCounts.size() && i < counts.size(); ++i)
     comps.jokerCounts[i]->text = std::to_string(counts[i]);
 }
@@ -124,17 +135,13 @@ void GameManager::UpdateJokerCounts() {
 void GameManager::ResetJokers() {
   for (engine::Button* b : comps.jokerButtons) b->interactable = true;
   std::fill(comps.answerDeleted.begin(), comps.answerDeleted.end(), false);
-  if (comps.twoXText) {
-    fire(comps.twoXTextAnim, "Out");
-    comps.twoXText = false;
-  }
-  if (comps.twoXImage) {
-    fire(comps.twoXImageAnim, "Out");
-    comps.twoXImage = false;
-  }
-  if (comps.twoXHybrid) {
-    fire(comps.twoXHybridAnim, "Out");
-    comps.twoXHybrid = false;
+  const std::pair<bool*, engine::Animator*> indicators[] = {{&comps.twoXText, comps.twoXTextAnim},
+                                                            {&comps.twoXImage, comps.twoXImageAnim},
+                                                            {&comps.twoXHybrid, comps.twoXHybridAnim}};
+  for (const auto& [shown, anim] : indicators) {
+    if (!*shown) continue;
+    anim->setTrigger(triggers::Out);
+    *shown = false;
   }
 }
 
@@ -144,10 +151,9 @@ void GameManager::LockJokers() {
 
 engine::Routine GameManager::FlashJokers() {
   engine::Object* parent = comps.jokerShineParent;
-  if (!parent) co_return;
-  for (size_t i = 0; i < parent->childCount(); ++i) fire(parent->child(i)->get<engine::Animator>(), "Enter");
+  for (size_t i = 0; i < parent->childCount(); ++i) fire(parent->child(i)->get<engine::Animator>(), triggers::Enter);
   co_await engine::wait(2.0f);
-  for (size_t i = 0; i < parent->childCount(); ++i) fire(parent->child(i)->get<engine::Animator>(), "Exit");
+  for (size_t i = 0; i < parent->childCount(); ++i) fire(parent->child(i)->get<engine::Animator>(), triggers::Exit);
 }
 
 }  // namespace atlas

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -11,34 +12,49 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/DataManager.h"
-#include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
+#include "game/presentation/SoundId.h"
+#include "game/presentation/Triggers.h"
 #include "game/questions/Question.h"
 #include "game/questions/QuestionFormatter.h"
 #include "game/race/GameManager.h"
 #include "game/race/SpeedEffect.h"
 
 namespace atlas {
+namespace {
+// In its last seconds the clock warns.
+constexpr float kWarningSeconds = 4.5f;
+}  // namespace
 
 void GameManager::clearWarning() {
   comps.timerOff = false;
-  fire(comps.timeAnim, "Reset");
+  comps.timeAnim->setTrigger(triggers::Reset);
+}
+
+void GameManager::silenceWarning() {
+  if (comps.timerOff) clearWarning();
+  sound->stop(sounds::ClockWarning);
+}
+
+void GameManager::pauseCountdown() {
+  silenceWarning();
+  timer.paused = true;
 }
 
 void GameManager::ChooseQuestion() {
   DataManager& dm = *data.dataManager;
   const Country& country = dm.countries[static_cast<size_t>(data.currentCountry)];
-  auto draw = [&] {
-    return totalDone < 5 ? engine().random().range(0, 5) : engine().random().range(5, data.questionCount);
-  };
-  int q = draw();
+  // The columns 0 to 4 that the country has come first, in random order, then the others; the draw
+  // is among the columns still to ask, so it always ends.
+  std::vector<int> open;
+  for (int q : columns_)
+    if (q < 5 && !questionDone[static_cast<size_t>(q)]) open.push_back(q);
+  if (open.empty())
+    for (int q : columns_)
+      if (!questionDone[static_cast<size_t>(q)]) open.push_back(q);
+  if (open.empty()) return;  // every column asked: the race lands instead
+  const int q = open[static_cast<size_t>(engine().random().range(0, static_cast<int>(open.size())))];
   currentQuestion = q;
-  if (totalDone < data.questionCount) {
-    while (questionDone[static_cast<size_t>(q)]) {
-      q = draw();
-      currentQuestion = q;
-    }
-  }
   const size_t col = static_cast<size_t>(q);
   questionDone[col] = true;
 
@@ -60,10 +76,10 @@ void GameManager::WriteQuery() {
   if (!query) return;
   using VarType = QuestionVariable::VarType;
   if (query->type == VarType::Text) {
-    if (auto* label = comps.queryObjs[0]->child(0)->get<engine::Text>()) label->text = query->text.value_or("");
+    comps.queryObjs[0]->child(0)->get<engine::Text>()->text = query->text.value_or("");
     SetAnswerSize(0);
   } else if (query->type == VarType::Sprite || query->type == VarType::TextSprite) {
-    if (auto* image = comps.queryObjs[1]->child(0)->child(0)->get<engine::Image>()) image->picture = query->sprite;
+    comps.queryObjs[1]->child(0)->child(0)->get<engine::Image>()->picture = query->sprite;
     SetAnswerSize(1);
   }
 }
@@ -74,10 +90,10 @@ void GameManager::WriteAnswers() {
   for (size_t i = 0; i < answers.size() && i < comps.answerObjs.size(); ++i) {
     const QuestionVariable& a = *answers[i];
     if (a.type == VarType::Sprite) {
-      if (auto* image = comps.answerObjs[i]->child(2)->get<engine::Image>()) image->picture = a.sprite;
+      comps.answerObjs[i]->child(2)->get<engine::Image>()->picture = a.sprite;
       SetAnswerSize(2);
     } else if (a.type == VarType::Text) {
-      if (auto* label = comps.answerObjs[i]->child(1)->get<engine::Text>()) label->text = a.text.value_or("");
+      comps.answerObjs[i]->child(1)->get<engine::Text>()->text = a.text.value_or("");
     }
   }
 }
@@ -85,19 +101,17 @@ void GameManager::WriteAnswers() {
 void GameManager::SetAnswerSize(int type) { comps.formatter->ApplyPreset(type, comps.answerArea); }
 
 void GameManager::Timer() {
-  if (timer.paused) return;
+  if (!live()) return;
   timer.currentTime -= engine().time().deltaTime();
   timer.timeText->text = std::to_string(static_cast<int>(timer.currentTime));
-  if (timer.currentTime < 4.5f && !comps.timerOff) {
+  if (timer.currentTime < kWarningSeconds && !comps.timerOff) {
     comps.timerOff = true;
-    fire(comps.timeAnim, "Go");
+    comps.timeAnim->setTrigger(triggers::Go);
   }
   if (timer.currentTime < 0.0f) {
     timer.timeText->text = std::to_string(0);
-    if (comps.timerOff) clearWarning();
-    if (sound) sound->stop(21);
-    timer.paused = true;
-    if (sound) sound->play(20);
+    pauseCountdown();
+    sound->play(sounds::TimeUp);
     clearWarning();
     LockAnswers();
     startRoutine(PlanesShift(false));
@@ -109,37 +123,32 @@ void GameManager::ResetTimer() {
   // A whole number of seconds shows without decimals.
   timer.timeText->text = fmt::format("{}", timer.maxTime);
   if (comps.timerOff) {
-    if (sound) sound->stop(21);
+    sound->stop(sounds::ClockWarning);
     clearWarning();
   }
 }
 
-void GameManager::StopTimer() {
-  if (comps.timerOff) clearWarning();
-  if (sound) sound->stop(21);
-  timer.paused = true;
-}
+void GameManager::StopTimer() { pauseCountdown(); }
 
 void GameManager::ResumeTimer() { timer.paused = false; }
 
 void GameManager::ChangeQuestion(bool wasCorrect) { startRoutine(PlanesShift(wasCorrect)); }
 
 void GameManager::LockAnswers() {
-  for (engine::Object* a : comps.answerObjs)
-    if (auto* b = a->get<engine::Button>()) b->interactable = false;
+  for (engine::Object* a : comps.answerObjs) a->get<engine::Button>()->interactable = false;
 }
 
 void GameManager::UnlockAnswers() {
-  for (engine::Object* a : comps.answerObjs)
-    if (auto* b = a->get<engine::Button>()) b->interactable = true;
+  // An answer taken away in this question (a second try, the half joker) stays locked.
+  for (size_t i = 0; i < comps.answerObjs.size(); ++i)
+    comps.answerObjs[i]->get<engine::Button>()->interactable =
+        !(i < comps.answerDeleted.size() && comps.answerDeleted[i]);
 }
 
 engine::Routine GameManager::PlanesShift(bool correct) {
-  fire(comps.questionBG, "Leave");
-  if (comps.timerOff) clearWarning();
-  if (sound) sound->stop(21);
-  timer.paused = true;
-  fire(cameraAnimator(), "Leave");
+  comps.questionBG->setTrigger(triggers::Leave);
+  pauseCountdown();
+  cameraAnimator()->setTrigger(triggers::Leave);
   hasDouble = false;
   co_await engine::wait(0.5f);
 
@@ -149,23 +158,25 @@ engine::Routine GameManager::PlanesShift(bool correct) {
   if (correct) {
     ++correctCount;
     UpdateRacePosition();
-    fire(playerPlaneAnimator(), "Correct");
-    if (comps.spdfx) comps.spdfx->DoEffect();
+    playerPlaneAnimator()->setTrigger(triggers::Correct);
+    comps.spdfx->DoEffect();
     startRoutine(SpinAccelarate());
   } else {
-    fire(playerPlaneAnimator(), "False");
-    if (sound) sound->play(39);
+    playerPlaneAnimator()->setTrigger(triggers::False);
+    sound->play(sounds::FailureSputter);
   }
   co_await engine::wait(3.0f);
 
-  if (totalDone == data.questionCount) {
-    Land();
+  if (totalDone >= static_cast<int>(columns_.size())) {
+    // The landing waits for the pause menu; a race left from it ends here without a result.
+    while (held_ && !leaving_) co_await engine::nextFrame();
+    if (!leaving_) Land();
     co_return;
   }
   ChooseQuestion();
   ResetTimer();
-  fire(comps.questionBG, "Enter");
-  fire(cameraAnimator(), "Enter");
+  comps.questionBG->setTrigger(triggers::Enter);
+  cameraAnimator()->setTrigger(triggers::Enter);
   UnlockAnswers();
   ResetJokers();
   co_await engine::wait(1.0f);
@@ -179,8 +190,7 @@ engine::Routine GameManager::PlanesShift(bool correct) {
 
 void GameManager::setAnswerColor(int index, const glm::vec4& color) {
   if (index < 0 || static_cast<size_t>(index) >= comps.answerObjs.size()) return;
-  if (engine::Object* box = comps.answerObjs[static_cast<size_t>(index)]->child(0))
-    if (auto* image = box->get<engine::Image>()) image->color = color;
+  comps.answerObjs[static_cast<size_t>(index)]->child(0)->get<engine::Image>()->color = color;
 }
 
 }  // namespace atlas

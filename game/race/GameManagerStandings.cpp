@@ -1,7 +1,6 @@
 // The race's standings: the paint of the planes, the rivals' names, the placement ladder, the plates on
 // screen and the scenery boost after a correct answer.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -10,34 +9,34 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/SheetCells.h"
 #include "game/content/DataManager.h"
+#include "game/content/LocalText.h"
+#include "game/content/UiText.h"
 #include "game/presentation/RotateAround.h"
-#include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
+#include "game/presentation/SoundId.h"
+#include "game/presentation/Triggers.h"
 #include "game/progress/PlayerData.h"
+#include "game/progress/PlayerName.h"
 #include "game/race/GameManager.h"
 #include "game/race/Plane.h"
 
 namespace atlas {
 
 void GameManager::paintLivery(engine::MeshRenderer* renderer, int livery) {
-  if (!renderer) return;
-  engine::Material* m = renderer->material(1);
-  if (!m) return;
-  const float column = static_cast<float>(livery % 3);
-  const float row = std::floor(static_cast<float>(livery) / 3.0f);
-  m->setMainTextureOffset({0.33f * column, -0.33f * row});
+  renderer->material(1)->setMainTextureOffset(art::sheet::cellOffset(livery));
 }
 
 void GameManager::SetPlanes() {
-  const int own = PlayerData::instance ? PlayerData::instance->GetChar() : 0;
+  const int own = player_->GetChar();
   auto other = [&] {
     int c = engine().random().range(0, 6);
     while (c == own) c = engine().random().range(0, 6);
     return c;
   };
-  if (comps.playerTakeoffPlane) paintLivery(comps.playerTakeoffPlane->getInChildren<engine::MeshRenderer>(true), own);
-  if (world.playerPlane) paintLivery(world.playerPlane->getInChildren<engine::MeshRenderer>(true), own);
+  paintLivery(comps.playerTakeoffPlane->getInChildren<engine::MeshRenderer>(true), own);
+  paintLivery(world.playerPlane->getInChildren<engine::MeshRenderer>(true), own);
   for (engine::Animator* t : comps.takeoffPlanes)
     paintLivery(t->object().getInChildren<engine::MeshRenderer>(true), other());
   for (Plane* p : comps.enemies) paintLivery(p->object().getInChildren<engine::MeshRenderer>(true), other());
@@ -62,20 +61,17 @@ void GameManager::SetNPCNames() {
     ++usedCount;
     botNames[i] = pool[static_cast<size_t>(k)];
   }
-  for (size_t i = 0; i < 3 && i < comps.names.size(); ++i)
-    if (auto* label = comps.names[i]->object().getInChildren<engine::Text>(true)) label->text = botNames[i];
-  for (size_t k = 0; k < comps.enemyNames.size() && k < botNames.size(); ++k) comps.enemyNames[k]->text = botNames[k];
-  if (comps.names.size() > 3 && PlayerData::instance)
-    if (auto* label = comps.names[3]->object().getInChildren<engine::Text>(true))
-      label->text = PlayerData::instance->GetName();
+  for (size_t i = 0; i < 3; ++i) comps.names[i]->object().getInChildren<engine::Text>(true)->text = botNames[i];
+  for (size_t k = 0; k < 8; ++k) comps.enemyNames[k]->text = botNames[k];
+  comps.names[3]->object().getInChildren<engine::Text>(true)->text = playerName(player_, data.dataManager);
 }
 
 void GameManager::PlayerPlacementChange(int num) {
   const int old = currentPlacement;
   currentPlacement = num;
-  if (num < old && sound) sound->play(40);
+  if (num < old) sound->play(sounds::Climb);
   if (num != 9) {
-    if (old > num && comps.playerPlane) {
+    if (old > num) {
       for (int e = old - 2; e >= num - 1; --e) comps.playerPlane->SwapPlacement(*comps.enemies[static_cast<size_t>(e)]);
     }
     for (Plane* rival : comps.enemies) {
@@ -84,18 +80,31 @@ void GameManager::PlayerPlacementChange(int num) {
       rival->startRoutine(rival->Move(target));
     }
     if (num < 4) {
-      if (comps.playerPlate)
-        if (auto* a = comps.playerPlate->get<engine::Animator>()) a->setEnabled(false);
+      comps.playerPlate->get<engine::Animator>()->setEnabled(false);
       SwapPlacements(num, num - 1);
       return;
     }
   }
-  if (comps.playerPlacement)
-    if (auto* label = comps.playerPlacement->getInChildren<engine::Text>(true))
-      label->text = std::to_string(num) + "th";
-  if (comps.playerPlate && comps.playerPlate->parent() && comps.playerPlate->parent()->activeSelf()) {
-    fire(comps.playerPlacement->get<engine::Animator>(), "Enter");
-    fire(comps.playerPlate->get<engine::Animator>(), "Enter");
+  comps.playerPlacement->getInChildren<engine::Text>(true)->text = placementLabel(num);
+  if (comps.playerPlate->parent()->activeSelf()) {
+    comps.playerPlacement->get<engine::Animator>()->setTrigger(triggers::Enter);
+    comps.playerPlate->get<engine::Animator>()->setTrigger(triggers::Enter);
+  }
+}
+
+std::string GameManager::placementLabel(int num) const {
+  // The places the label can show (from fourth place on the plates tell the rest).
+  switch (num) {
+    case 4:
+      return localText(data.dataManager, UiText::racePlace4th);
+    case 5:
+      return localText(data.dataManager, UiText::racePlace5th);
+    case 7:
+      return localText(data.dataManager, UiText::racePlace7th);
+    case 9:
+      return localText(data.dataManager, UiText::racePlace9th);
+    default:
+      return std::to_string(num);
   }
 }
 
@@ -153,7 +162,6 @@ engine::Routine GameManager::Move(engine::RectTransform* up, engine::RectTransfo
 
 void GameManager::setSceneryAcc(float acc) {
   for (engine::Object* parent : {comps.rotateParent, comps.cloudParent}) {
-    if (!parent) continue;
     for (size_t i = 0; i < parent->childCount(); ++i)
       if (auto* r = parent->child(i)->get<RotateAround>()) r->acc = acc;
   }
@@ -165,7 +173,7 @@ engine::Routine GameManager::SpinAccelarate() {
     const float dt = engine().time().deltaTime();
     clock += dt;
     comps.rotMult += rate * dt;
-    if (comps.world) comps.world->setFloat("spd", comps.rotMult);
+    comps.world->setFloat("spd", comps.rotMult);
     setSceneryAcc(comps.rotMult);
   };
   step(comps.speedStep / 0.3f);

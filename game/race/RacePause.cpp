@@ -10,8 +10,7 @@ namespace atlas {
 
 void RacePause::Open() {
   if (!race || !panel || panel->activeSelf()) return;
-  wasRunning_ = !race->timer.paused;
-  race->StopTimer();
+  race->HoldCountdown(true);
   panel->setActive(true);
   showSoundState();
 }
@@ -37,18 +36,24 @@ void RacePause::showSoundState() {
 void RacePause::Resume() {
   if (!panel) return;
   panel->setActive(false);
-  if (wasRunning_ && race) race->ResumeTimer();
-  wasRunning_ = false;
+  if (race) race->HoldCountdown(false);
 }
 
 void RacePause::Retry() {
-  if (panel) panel->setActive(false);
-  if (race) race->Retry();
+  if (!race) return;
+  race->Retry();  // the race is over from here: nothing it does after this is kept
+  close();
 }
 
 void RacePause::Leave() {
+  if (!race) return;
+  race->Continue();
+  close();
+}
+
+void RacePause::close() {
   if (panel) panel->setActive(false);
-  if (race) race->Continue();
+  race->HoldCountdown(false);
 }
 
 }  // namespace atlas

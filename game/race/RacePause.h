@@ -10,10 +10,11 @@ namespace atlas {
 
 class GameManager;
 
-// The race's pause menu: it stops the countdown while open and lets it run on when closed, but only if
-// it was running when the menu opened (a pause during the intro or a transition must not start a
-// question early). From it the player can fly the race again, leave for the menu, or switch every sound
-// of the game off and on (its icons show which; the menu's sound caller on its own object does it).
+// The race's pause menu: the countdown stands still for as long as it is open, whatever the race is
+// doing behind it (the intro, a transition, a refill, a second try); closed, the race goes on as it
+// was. From it the player can fly the race again or leave for the menu (neither keeps a result), or
+// switch every sound of the game off and on (its icons show which; the menu's sound caller on its own
+// object does it).
 class RacePause : public engine::ComponentT<RacePause> {
  public:
   GameManager* race = nullptr;
@@ -29,7 +30,8 @@ class RacePause : public engine::ComponentT<RacePause> {
 
  private:
   void showSoundState();
-  bool wasRunning_ = false;
+  // Leaving through Retry or Leave: the panel goes, the race is no longer held.
+  void close();
 };
 
 }  // namespace atlas

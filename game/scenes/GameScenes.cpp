@@ -8,17 +8,25 @@
 #include "game/content/DataManager.h"
 #include "game/presentation/OutlineRenderer.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ServicePanels.h"
+#include "game/services/CatalogCheck.h"
 
 namespace atlas {
 
 bool launch(engine::Engine& engine, const LaunchOptions& options) {
   engine::SceneManager& scenes = engine.scenes();
-  // Build index 1 is where the splash leads: the main menu stands there until the start screen exists.
+  // The splash leads to build index 1, the start screen.
   scenes.add("Splash", 0, buildSplash);
-  scenes.add("MainMenu", 1, buildMainMenu);
-  scenes.add("GameScreen", 2, buildGameScreen);
+  scenes.add("StartMenu", 1, buildStartMenu);
+  scenes.add("MainMenu", 2, buildMainMenu);
+  scenes.add("GameScreen", 3, buildGameScreen);
+  scenes.add("CharSelection", 4, buildCharSelection);
+  scenes.add("ServicePanels", -1, buildServicePanels);
   if (!options.scene.empty() && !scenes.has(options.scene)) {
-    engine::Log::error("There is no scene named '{}' (the scenes are Splash, MainMenu and GameScreen)", options.scene);
+    engine::Log::error(
+        "There is no scene named '{}' (the scenes are Splash, StartMenu, MainMenu, GameScreen, CharSelection and "
+        "ServicePanels)",
+        options.scene);
     return false;
   }
   if (options.pro) {
@@ -43,13 +51,16 @@ bool launch(engine::Engine& engine, const LaunchOptions& options) {
     }
     data->country = *options.country;
   }
+  // At the end of the first frame; the splash then stays out of the way.
   if (!options.scene.empty() && options.scene != "Splash") scenes.load(options.scene);
   return true;
 }
 
 int checkContentCommand(const std::filesystem::path& assetRoot, std::ostream& out) {
   const engine::Settings settings(assetRoot / "settings.toml");
-  return checkContent(assetRoot, ContentRules::forGame(settings), out) == 0 ? 0 : 1;
+  const int contentProblems = checkContent(assetRoot, ContentRules::forGame(settings), out);
+  const int catalogProblems = checkCatalog(assetRoot / "catalog.json", settings.getStrings("shop.products"), out);
+  return contentProblems + catalogProblems == 0 ? 0 : 1;
 }
 
 }  // namespace atlas

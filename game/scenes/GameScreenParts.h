@@ -1,4 +1,5 @@
 #pragma once
+#include "game/race/GameManager.h"
 
 namespace engine {
 class Engine;
@@ -8,14 +9,14 @@ class Scene;
 
 namespace atlas {
 
-class GameManager;
-
-// The pieces of the race scene ("GameScreen"), each built into the scene and wired into the race
-// controller. GameScreenScene.cpp puts them together.
+// The pieces of the race scene ("GameScreen"), each built into the scene, with the references the race
+// controller needs written into `wiring`. GameScreenScene.cpp puts them together and hands the wiring
+// to the controller; `gm` is the controller the buttons call.
 struct RaceBuild {
   engine::Scene& scene;
   engine::Engine& engine;
   GameManager& gm;
+  GameManager::Wiring& wiring;
 };
 
 // The race's user interface: country banner, countdown, standings, jokers, progress marks, the question

@@ -2,6 +2,7 @@
 // the airport and the podium.
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "game/presentation/RatioToFOV.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/questions/Question.h"
 #include "game/race/GameManager.h"
@@ -17,13 +18,18 @@ void buildGameScreen(engine::Scene& scene) {
   auto& gm = controller.add<GameManager>();
   auto& question = scene.create("Question").add<Question>();
   question.applySettings(e.settings());
-  gm.comps.currentQuestion = &question;
+  GameManager::Wiring wiring;
+  wiring.comps.currentQuestion = &question;
 
-  RaceBuild b{scene, e, gm};
+  RaceBuild b{scene, e, gm, wiring};
   buildRaceCanvas(b);
   buildFlight(b);
   buildAirport(b);
   buildPodium(b);
+  // Every camera of the race keeps the width of its view on screens taller than 9:16.
+  for (const char* camera : {"FlightCamera", "AirportCamera", "PodiumCamera"})
+    if (engine::Object* o = scene.findRoot(camera)) RatioToFOV::keepWidth(*o, e.settings());
+  gm.wire(std::move(wiring));
 }
 
 }  // namespace atlas

@@ -1,57 +1,82 @@
-// The main menu as it stands until the full hub is built: the player, the result of the race just
-// flown, and a button into a race for a random country.
+// The main menu scene, "MainMenu": the tutorial flags and the menu's timers (loaded before the
+// controller starts), the controller with its settings, the world with the globe, and the user
+// interface in its layers.
+#include <array>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Resources.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/content/DataManager.h"
-#include "game/content/UiText.h"
-#include "game/menu/RaceLauncher.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/presentation/SoundCaller.h"
-#include "game/progress/PlayerData.h"
+#include "game/progress/RealTimeKeeper.h"
+#include "game/progress/TutorialManager.h"
+#include "game/scenes/MainMenuParts.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 
 namespace atlas {
+namespace {
 
-using namespace kit;
+RealTimeKeeper* keeper(engine::Object& timers, const engine::Settings& s, const std::string& name) {
+  auto& k = timers.createChild(name).add<RealTimeKeeper>();
+  k.applySettings(s, "progress." + name);
+  return &k;
+}
+
+// The seven daily rewards from the three lists of [economy], one per joker id; a missing day gives
+// nothing rather than nothing at all working.
+std::vector<std::array<int, 3>> dailyRewards(const engine::Settings& s) {
+  const std::vector<int> lists[3] = {s.getInts("economy.dailySecondTry"), s.getInts("economy.dailyHalf"),
+                                     s.getInts("economy.dailyTime")};
+  std::vector<std::array<int, 3>> days(7, {0, 0, 0});
+  for (size_t day = 0; day < days.size(); ++day)
+    for (size_t id = 0; id < 3; ++id)
+      if (day < lists[id].size()) days[day][id] = lists[id][day];
+  return days;
+}
+
+}  // namespace
 
 void buildMainMenu(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
-  engine::Object& menu = scene.create("MainMenu");
-  menu.add<SoundCaller>();
-  auto& launcher = menu.add<RaceLauncher>();
+  const engine::Settings& s = e.settings();
 
-  engine::Object& canvas = kit::canvas(scene, "Canvas", 0);
-  image(canvas, "Sky", anchors::stretch, {0, 0}, {0, 0}, colors::sky).raycastTarget = false;
-  picture(canvas, "Globe", anchors::center, {0, 300}, {600, 600}, e.resources().picture("Icons/globe"));
-  localized(canvas, "Title", anchors::top, {0, -120}, {1000, 180}, UiText::gameTitle,
-            {.size = 110, .color = colors::white, .bold = true, .outline = 8});
+  scene.create("TutorialManager").add<TutorialManager>();
+  engine::Object& timers = scene.create("Timers");
+  MainMenuManager::Wiring w;
+  w.lifeTimeKeeper = keeper(timers, s, "lifeTimeKeeper");
+  w.dailyKeeper = keeper(timers, s, "dailyKeeper");
+  w.dailyCancelKeeper = keeper(timers, s, "dailyCancelKeeper");
+  for (int k = 0; k < 3; ++k) w.jokerTimeKeepers.push_back(keeper(timers, s, "jokerTimeKeeper" + std::to_string(k)));
 
-  const DataManager* dm = DataManager::instance;
-  const PlayerData* player = PlayerData::instance;
-  std::string result;
-  if (dm && dm->returning && dm->country >= 0 && dm->country < static_cast<int>(dm->countries.size()))
-    result = dm->countries[static_cast<size_t>(dm->country)].name + "  ·  " +
-             (UiText::racePlace < dm->uiTexts.size() ? dm->uiTexts[UiText::racePlace] : std::string()) + " " +
-             std::to_string(dm->placement);
-  auto& card = image(canvas, "ResultCard", anchors::center, {0, -160}, {900, 200}, colors::panel, 60);
-  card.raycastTarget = false;
-  label(card.object(), "Result", anchors::stretch, {0, 0}, {-60, -20}, result,
-        {.size = 64, .bold = true, .minSize = 40});
-  card.object().setActive(!result.empty());
-  label(canvas, "Player", anchors::center, {0, -360}, {900, 100}, player ? player->GetName() : "",
-        {.size = 56, .color = colors::white, .bold = true, .outline = 4});
+  engine::Object& controller = scene.create("MainMenu");
+  w.sound = &controller.add<SoundCaller>();
+  auto& menu = controller.add<MainMenuManager>();
+  w.config.spinSensitivity = s.getFloat("menu.spinSensitivity", w.config.spinSensitivity);
+  w.config.spinAcc = s.getFloat("menu.spinAcc", w.config.spinAcc);
+  w.config.spinFriction = s.getFloat("menu.spinFriction", w.config.spinFriction);
+  w.scene.statSpacing = s.getFloat("menu.statSpacing", w.scene.statSpacing);
+  w.pro = s.getBool("menu.pro", false);
+  w.interstitialLimit = s.getFloat("menu.interstitialLimit", w.interstitialLimit);
+  w.rewardedLimit = s.getFloat("menu.rewardedLimit", w.rewardedLimit);
+  w.reviewLimit = s.getFloat("menu.reviewLimit", w.reviewLimit);
+  w.dailyRewards = dailyRewards(s);
 
-  auto& play = kit::button(
-      canvas, "Play", anchors::bottom, {0, 260}, {700, 220}, colors::player,
-      [&launcher] { launcher.RaceRandomCountry(); }, 110);
-  localized(play.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::ticketPlay,
-            {.size = 90, .color = colors::white, .bold = true});
+  MenuBuild b{scene, e, menu, w};
+  // Drawn in this order: the world, the menu itself, its popups, the tutorial, the store review.
+  buildMenuWorld(b);
+  b.canvas = &kit::canvas(scene, "Canvas", 0);
+  b.popups = &kit::canvas(scene, "Popups", 5);
+  w.scene.canvas = b.canvas->get<engine::Canvas>();
+  buildMenuSpin(b);
+  buildMenuBars(b);
+  buildMenuStats(b);
+  buildMenuPopups(b);
+  buildMenuTutorial(b);
+  w.review = &buildReviewDialog(b);
+  menu.wire(std::move(w));
 }
 
 }  // namespace atlas

@@ -30,7 +30,7 @@ void buildAirport(RaceBuild& b) {
     const float side = k % 2 == 0 ? -4.0f : 4.0f;
     stand.transform().setLocalPosition({side, 0.75f, 6.0f + 6.0f * static_cast<float>(k / 2)});
     engine::Object& plane = stand.createChild("Plane");
-    b.gm.comps.takeoffPlanes.push_back(&plane.add<engine::Animator>(motions::takeoff(false)));
+    b.wiring.comps.takeoffPlanes.push_back(&plane.add<engine::Animator>(motions::takeoff(false)));
     racemodels::plane(plane, "Model", res);
     plane.setActive(false);
     engine::Object& puff = stand.createChild("Puff");
@@ -52,21 +52,21 @@ void buildAirport(RaceBuild& b) {
   own.transform().setLocalPosition({0.0f, 0.75f, 0.0f});
   own.add<engine::Animator>(motions::takeoff(true));
   racemodels::plane(own, "Model", res);
-  b.gm.comps.playerTakeoffPlane = &own;
+  b.wiring.comps.playerTakeoffPlane = &own;
 
   engine::Material* flagMaterial = nullptr;
   engine::Object& flag = racemodels::flagPole(airport, "Flag", res, flagMaterial);
   flag.transform().setLocalPosition({5.0f, 0.0f, 27.0f});
   flag.setActive(false);
-  b.gm.comps.flag = &flag;
-  b.gm.comps.flagMat = flagMaterial;
+  b.wiring.comps.flag = &flag;
+  b.wiring.comps.flagMat = flagMaterial;
 
   const glm::vec3 base = airport.transform().localPosition();
-  b.gm.comps.landCam =
+  b.wiring.comps.landCam =
       &kit::camera(b.scene, "AirportCamera", base + s.getVec3("race.camera.airportOffset", {3.0f, 9.0f, -16.0f}),
                    base + s.getVec3("race.camera.airportLookAt", {0.0f, 0.0f, 14.0f}), 55.0f, true)
            .object();
-  b.gm.comps.landLight = &kit::sun(b.scene, "AirportLight", {45.0f, -60.0f, 0.0f}, true);
+  b.wiring.comps.landLight = &kit::sun(b.scene, "AirportLight", {45.0f, -60.0f, 0.0f}, true);
 
   // While the rivals gather.
   engine::Object& intro = kit::canvas(b.scene, "IntroCanvas", 1);
@@ -76,7 +76,7 @@ void buildAirport(RaceBuild& b) {
   bar.raycastTarget = false;
   kit::localized(bar.object(), "Text", kit::anchors::stretch, {0, 0}, {-60, -20}, UiText::raceWaitingForRivals,
                  {.size = 60, .bold = true, .minSize = 36});
-  b.gm.comps.waitingBar = &bar.object();
+  b.wiring.comps.waitingBar = &bar.object();
 }
 
 }  // namespace atlas

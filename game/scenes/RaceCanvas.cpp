@@ -42,8 +42,8 @@ void buildBanner(engine::Object& canvas, RaceBuild& b) {
   auto& banner = image(canvas, "CountryBanner", anchors::top, {0, -40}, {1000, 150}, colors::panel, 75);
   banner.shadowOffset = {0, -8};
   banner.shadowOpacity = 0.25f;
-  b.gm.comps.countryName = &label(banner.object(), "CountryName", anchors::stretch, {0, 0}, {-60, -20}, "",
-                                  {.size = 80, .bold = true, .minSize = 48});
+  b.wiring.comps.countryName = &label(banner.object(), "CountryName", anchors::stretch, {0, 0}, {-60, -20}, "",
+                                      {.size = 80, .bold = true, .minSize = 48});
 }
 
 void buildTimer(engine::Object& canvas, RaceBuild& b) {
@@ -52,17 +52,17 @@ void buildTimer(engine::Object& canvas, RaceBuild& b) {
   disc.shadowOffset = {0, -8};
   disc.shadowOpacity = 0.3f;
   disc.raycastTarget = false;
-  b.gm.timer.timeText =
+  b.wiring.timer.timeText =
       &label(root.object(), "TimeText", anchors::stretch, {0, 0}, {0, 0}, "", {.size = 130, .bold = true});
   auto& anim = root.object().add<engine::Animator>(motions::timer("Disc", colors::timer, colors::warning));
-  b.gm.comps.timeAnim = &anim;
+  b.wiring.comps.timeAnim = &anim;
   // The ticking of the last seconds belongs to the clock's own look: it starts with the warning; the race
   // stops it wherever the warning ends.
   auto& ticking = root.object().add<SoundCaller>();
   anim.onStateEnter = [&ticking](const std::string& state) {
     if (state == "Warning") ticking.play(21);
   };
-  b.gm.timer.maxTime = b.engine.settings().getFloat("race.maxTime", 20.0f);
+  b.wiring.timer.maxTime = b.engine.settings().getFloat("race.maxTime", 20.0f);
 }
 
 void buildStandings(engine::Object& canvas, RaceBuild& b) {
@@ -77,7 +77,7 @@ void buildStandings(engine::Object& canvas, RaceBuild& b) {
     badge.raycastTarget = false;
     label(badge.object(), "Number", anchors::stretch, {0, 0}, {0, 0}, ranks[i], {.size = 54, .bold = true});
   }
-  b.gm.comps.names.clear();
+  b.wiring.comps.names.clear();
   for (int i = 0; i < 4; ++i) {
     const bool player = i == 3;
     auto& plate = image(panel.object(), player ? "PlayerPlate" : "Plate" + std::to_string(i), anchors::topLeft,
@@ -88,10 +88,10 @@ void buildStandings(engine::Object& canvas, RaceBuild& b) {
     plate.raycastTarget = false;
     label(plate.object(), "Name", anchors::stretch, {0, 0}, {-40, -8}, "",
           {.size = 52, .color = player ? colors::white : colors::ink, .bold = player, .minSize = 32});
-    b.gm.comps.names.push_back(plate.object().rectTransform());
+    b.wiring.comps.names.push_back(plate.object().rectTransform());
     if (player) {
       plate.object().add<engine::Animator>(motions::bump("Enter", 1.15f));
-      b.gm.comps.playerPlate = &plate.object();
+      b.wiring.comps.playerPlate = &plate.object();
     }
   }
   auto& placement =
@@ -102,13 +102,13 @@ void buildStandings(engine::Object& canvas, RaceBuild& b) {
   label(placement.object(), "Label", anchors::stretch, {0, 0}, {-10, -10}, "",
         {.size = 50, .color = colors::white, .bold = true, .minSize = 30});
   placement.object().add<engine::Animator>(motions::bump("Enter", 1.35f));
-  b.gm.comps.playerPlacement = &placement.object();
+  b.wiring.comps.playerPlacement = &placement.object();
 }
 
 void buildJokers(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
   auto& column = rect(canvas, "Jokers", anchors::topRight, {-40, -340}, {220, 720});
   auto& shine = rect(column.object(), "JokerShine", anchors::stretch, {0, 0}, {0, 0});
-  b.gm.comps.jokerShineParent = &shine.object();
+  b.wiring.comps.jokerShineParent = &shine.object();
   const char* icons[] = {"Icons/second-try", "Icons/half", "Icons/stopwatch"};
   for (int i = 0; i < 3; ++i) {
     auto& glow = image(shine.object(), "Shine" + std::to_string(i), anchors::top, {0, -10 - 235.0f * i}, {220, 220},
@@ -125,9 +125,9 @@ void buildJokers(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
     picture(button.object(), "Icon", anchors::stretch, {0, 0}, {-50, -50}, res.picture(icons[i]));
     auto& badge = image(button.object(), "Badge", anchors::topRight, {18, 18}, {80, 80}, colors::panel, 40);
     badge.raycastTarget = false;
-    b.gm.comps.jokerCounts.push_back(
+    b.wiring.comps.jokerCounts.push_back(
         &label(badge.object(), "Count", anchors::stretch, {0, 0}, {0, 0}, "", {.size = 52, .bold = true}));
-    b.gm.comps.jokerButtons.push_back(&button);
+    b.wiring.comps.jokerButtons.push_back(&button);
   }
 }
 
@@ -141,7 +141,7 @@ void buildProgress(engine::Object& canvas, RaceBuild& b, engine::Resources& res)
     mark.shadowOffset = {0, -4};
     mark.shadowOpacity = 0.3f;
     addResultMark(mark.object(), res, 44, {-6, 0});
-    b.gm.comps.correctNodes.push_back(&mark);
+    b.wiring.comps.correctNodes.push_back(&mark);
   }
 }
 
@@ -160,11 +160,11 @@ void buildQuestionPanel(engine::Object& canvas, RaceBuild& b, engine::Resources&
   panel.shadowOffset = {0, -10};
   panel.shadowOpacity = 0.3f;
   panel.raycastTarget = true;  // taps between the boxes land on the panel, not on the world behind
-  b.gm.comps.questionBG = &panel.object().add<engine::Animator>(motions::slide({0, 20}, {0, -1750}));
+  b.wiring.comps.questionBG = &panel.object().add<engine::Animator>(motions::slide({0, 20}, {0, -1750}));
 
   auto& formatter = panel.object().add<QuestionFormatter>();
   formatter.comps.generalBg = &panel;
-  b.gm.comps.formatter = &formatter;
+  b.wiring.comps.formatter = &formatter;
 
   auto& textQuery = image(panel.object(), "TextQuery", anchors::box({0.03f, 0.72f}, {0.97f, 0.985f}), {0, 0}, {0, 0},
                           colors::panelSoft, 40);
@@ -182,10 +182,10 @@ void buildQuestionPanel(engine::Object& canvas, RaceBuild& b, engine::Resources&
   formatter.comps.textQueryBg = &textQuery;
   formatter.comps.imgQueryBg = &pictureQuery;
   formatter.comps.textImgQueryBg = &textPictureQuery;
-  b.gm.comps.queryObjs = {&textQuery.object(), &pictureQuery.object()};
+  b.wiring.comps.queryObjs = {&textQuery.object(), &pictureQuery.object()};
 
   auto& area = rect(panel.object(), "AnswerArea", anchors::box({0.1f, 0.02f}, {0.9f, 0.7f}), {0, 0}, {0, 0});
-  b.gm.comps.answerArea = &area;
+  b.wiring.comps.answerArea = &area;
   auto& space = rect(area.object(), "AnswerSpace", anchors::stretch, {0, 0}, {-20, -20});
   formatter.comps.answerSpace = &space;
   for (int i = 0; i < 6; ++i) {
@@ -205,13 +205,13 @@ void buildQuestionPanel(engine::Object& canvas, RaceBuild& b, engine::Resources&
     button.targetGraphic = &look;
     GameManager* gm = &b.gm;
     button.onClick = [gm, i] { gm->Answer(i); };
-    b.gm.comps.answerObjs.push_back(&box.object());
+    b.wiring.comps.answerObjs.push_back(&box.object());
     formatter.comps.answerBgs.push_back(&frame);
   }
 
-  b.gm.comps.twoXTextAnim = &twoXBadge(textQuery.object(), "TwoXText", anchors::topRight, {20, 40});
-  b.gm.comps.twoXHybridAnim = &twoXBadge(pictureQuery.object(), "TwoXHybrid", anchors::topRight, {20, 40});
-  b.gm.comps.twoXImageAnim = &twoXBadge(area.object(), "TwoXImage", anchors::topRight, {20, 60});
+  b.wiring.comps.twoXTextAnim = &twoXBadge(textQuery.object(), "TwoXText", anchors::topRight, {20, 40});
+  b.wiring.comps.twoXHybridAnim = &twoXBadge(pictureQuery.object(), "TwoXHybrid", anchors::topRight, {20, 40});
+  b.wiring.comps.twoXImageAnim = &twoXBadge(area.object(), "TwoXImage", anchors::topRight, {20, 60});
 
   // The puff where an answer is taken away: copied under the answer area, it removes itself when done.
   auto& poof = image(canvas, "Poof", anchors::center, {0, 0}, {420, 420}, colors::white, 210);
@@ -220,7 +220,7 @@ void buildQuestionPanel(engine::Object& canvas, RaceBuild& b, engine::Resources&
   poof.object().add<SelfDestruct>();
   poof.object().add<DestroyAtState>().state = "Gone";
   poof.object().setActive(false);
-  b.gm.comps.poof = &poof.object();
+  b.wiring.comps.poof = &poof.object();
 }
 
 void buildSpeedLines(engine::Object& canvas, RaceBuild& b) {
@@ -233,7 +233,7 @@ void buildSpeedLines(engine::Object& canvas, RaceBuild& b) {
     streak.color.a = 0.0f;
     line.object().add<engine::Animator>(motions::speedLine());
   }
-  b.gm.comps.spdfx = &effect;
+  b.wiring.comps.spdfx = &effect;
 }
 
 void buildPause(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
@@ -267,6 +267,7 @@ void buildPause(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
       canvas, "Pause", anchors::topLeft, {40, -40}, {160, 160}, colors::panel, [&pause] { pause.Open(); }, 80);
   picture(open.object(), "Icon", anchors::stretch, {0, 0}, {-56, -56}, res.picture("Icons/gear"));
   pause.panel = &shade.object();
+  shade.object().setSiblingIndex(canvas.childCount() - 1);  // the open menu covers its own button too
 }
 
 }  // namespace
@@ -274,7 +275,7 @@ void buildPause(engine::Object& canvas, RaceBuild& b, engine::Resources& res) {
 void buildRaceCanvas(RaceBuild& b) {
   engine::Resources& res = b.engine.resources();
   engine::Object& canvas = kit::canvas(b.scene, "Canvas", 0, kReference);
-  b.gm.comps.canvas = &canvas;
+  b.wiring.comps.canvas = &canvas;
   buildSpeedLines(canvas, b);
   buildBanner(canvas, b);
   buildStandings(canvas, b);

@@ -2,17 +2,21 @@
 // camera and the sun.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/RotateAround.h"
 #include "game/presentation/ScreenFollower.h"
 #include "game/race/GameManager.h"
 #include "game/race/Plane.h"
+#include "game/race/RivalTags.h"
 #include "game/race/SpeedEffect.h"
 #include "game/scenes/GameScreenParts.h"
 #include "game/scenes/Motions.h"
@@ -61,17 +65,17 @@ void buildFlight(RaceBuild& b) {
   engine::Object& globe = world.createChild("Globe");
   globe.transform().setLocalPosition(s.getVec3("race.world.origin", {0.0f, -40.0f, 0.0f}));
   engine::Object& land = racemodels::ground(globe, "Land", s.getFloat("race.world.radius", 38.0f), 80.0f);
-  b.gm.comps.world =
+  b.wiring.comps.world =
       &land.add<engine::Animator>(motions::turningWorld(s.getFloat("scenery.nature.rotateSpeed", 15.0f)));
 
   engine::Object& scenery = world.createChild("Scenery");
   addScenery(scenery, s, &globe, s.getInt("race.world.sceneryItems", 40), false);
-  b.gm.comps.rotateParent = &scenery;
+  b.wiring.comps.rotateParent = &scenery;
   engine::Object& clouds = world.createChild("Clouds");
   addScenery(clouds, s, &globe, s.getInt("race.world.clouds", 10), true);
-  b.gm.comps.cloudParent = &clouds;
-  b.gm.comps.rotMult = s.getFloat("race.rotMult", 1.0f);
-  b.gm.comps.speedStep = s.getFloat("race.speedStep", 1.5f);
+  b.wiring.comps.cloudParent = &clouds;
+  b.wiring.comps.rotMult = s.getFloat("race.rotMult", 1.0f);
+  b.wiring.comps.speedStep = s.getFloat("race.speedStep", 1.5f);
 
   // The planes: the player's on top of its orbit, the rivals placed by their own creation.
   engine::Object& planes = world.createChild("Planes");
@@ -84,8 +88,8 @@ void buildFlight(RaceBuild& b) {
   engine::Object& tricks = player.createChild("Tricks");
   tricks.add<engine::Animator>(motions::planeTricks());
   racemodels::plane(tricks, "Model", res);
-  b.gm.comps.playerPlane = &playerPlane;
-  b.gm.world.playerPlane = &player;
+  b.wiring.comps.playerPlane = &playerPlane;
+  b.wiring.world.playerPlane = &player;
 
   auto& smoke = player.createChild("Smoke");
   smoke.transform().setLocalPosition({0.0f, 0.0f, -1.6f});
@@ -100,17 +104,17 @@ void buildFlight(RaceBuild& b) {
   puffs.startSize = 0.45f;
   puffs.endSize = 0.05f;
   puffs.startColor = {1.0f, 1.0f, 1.0f, 0.8f};
-  b.gm.comps.spdfx->smoke = &puffs;
+  b.wiring.comps.spdfx->smoke = &puffs;
 
   for (int k = 0; k < 8; ++k) {
     engine::Object& rival = planes.createChild("Rival" + std::to_string(k));
     auto& p = rival.add<Plane>();
     fillPlane(p, s, &globe, k + 1);
     racemodels::plane(rival, "Model", res);
-    b.gm.comps.enemies.push_back(&p);
-    b.gm.world.planes.push_back(&rival);
+    b.wiring.comps.enemies.push_back(&p);
+    b.wiring.world.planes.push_back(&rival);
   }
-  b.gm.world.planes.push_back(&player);
+  b.wiring.world.planes.push_back(&player);
 
   const glm::vec3 near = s.getVec3("race.camera.flightNear", {0.0f, 8.0f, -20.0f});
   const glm::vec3 far = s.getVec3("race.camera.flightFar", {0.0f, 9.0f, -23.0f});
@@ -119,24 +123,38 @@ void buildFlight(RaceBuild& b) {
   engine::Object& cam = camera.object();
   cam.transform().setLocalEulerAngles(s.getVec3("race.camera.flightAngles", {28.0f, 0.0f, 0.0f}));
   cam.add<engine::Animator>(motions::flightCamera(near, far));
-  b.gm.comps.gameCam = &cam;
-  b.gm.comps.gameLight = &kit::sun(b.scene, "FlightLight", {50.0f, -35.0f, 0.0f}, false);
+  b.wiring.comps.gameCam = &cam;
+  b.wiring.comps.gameLight = &kit::sun(b.scene, "FlightLight", {50.0f, -35.0f, 0.0f}, false);
 
-  // The rivals' names ride above their planes.
+  // The rivals' names ride above their planes; where planes fly close together, the nearest one's shows.
   engine::Object& names = kit::canvas(b.scene, "RivalNames", -1, {1620.0f, 2880.0f});
+  std::vector<RivalTags::Tag> tags;
   for (int k = 0; k < 8; ++k) {
     auto& tag =
         kit::rect(names, "Name" + std::to_string(k), {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}}, {0, 0}, {230, 56});
     auto& visual = kit::image(tag.object(), "Tag", kit::anchors::stretch, {0, 0}, {0, 0}, {1, 1, 1, 0.7f}, 28);
     visual.raycastTarget = false;
-    b.gm.comps.enemyNames.push_back(&kit::label(visual.object(), "Text", kit::anchors::stretch, {0, 0}, {-16, -4}, "",
-                                                {.size = 36, .bold = true, .minSize = 24}));
+    b.wiring.comps.enemyNames.push_back(&kit::label(visual.object(), "Text", kit::anchors::stretch, {0, 0}, {-16, -4},
+                                                    "", {.size = 36, .bold = true, .minSize = 24}));
     auto& follow = tag.object().add<ScreenFollower>();
-    follow.target = &b.gm.comps.enemies[static_cast<size_t>(k)]->object();
+    follow.target = &b.wiring.comps.enemies[static_cast<size_t>(k)]->object();
     follow.camera = &camera;
     follow.worldOffset = {0.0f, 1.1f, 0.0f};
     follow.visual = &visual.object();
+    tags.push_back(
+        {tag.object().rectTransform(), &visual.object(), &visual, b.wiring.comps.enemyNames.back(), follow.target});
   }
+  // Added after the followers: it sees where they have put the tags this frame.
+  auto& layout = names.add<RivalTags>();
+  layout.tags = std::move(tags);
+  const GameManager::GameComponents& hud = b.wiring.comps;
+  // The race's panels over the flight: the banner, the standings, the clock, the jokers, the gear and
+  // the question.
+  for (const char* piece : {"CountryBanner", "Standings", "Timer", "Jokers", "Pause", "Question"})
+    layout.covers.push_back(hud.canvas->find(piece)->rectTransform());
+  layout.camera = &camera;
+  layout.fadeSeconds = s.getFloat("race.nameTags.fadeSeconds", 0.2f);
+  layout.margin = s.getFloat("race.nameTags.margin", 6.0f);
 }
 
 }  // namespace atlas

@@ -1,6 +1,6 @@
 // The splash scene: builds the managers that live for the whole run (the saved progress before the
 // content, because the content hands its country list to the saved placements), the loading curtain
-// that every scene change goes through, and a short title card before the start screen.
+// that every scene change goes through, and the title card before the start screen.
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -17,7 +17,9 @@
 #include "game/scenes/Motions.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ServicePanels.h"
 #include "game/services/AdManager.h"
+#include "game/services/IAPManager.h"
 
 namespace atlas {
 
@@ -34,6 +36,9 @@ void buildSplash(engine::Scene& scene) {
   ads.interstitialId = e.settings().getString("ads.interstitialId", "interstitial");
   ads.appOpenId = e.settings().getString("ads.appOpenId", "app-open");
   ads.rewardedIds = e.settings().getStrings("ads.rewardedIds");
+  scene.create("IAPManager").add<IAPManager>();
+  buildAdOverlay(scene);
+  buildStoreDialog(scene);
 
   // The loading curtain: a canvas over everything, kept across every load.
   engine::Object& curtain = kit::canvas(scene, "Curtain", 1000);
@@ -45,11 +50,12 @@ void buildSplash(engine::Scene& scene) {
   curtain.add<engine::Animator>(motions::curtain({"Cover/Plane", "Cover/Title"}));
   curtain.keepAcrossLoads();
 
-  // The title card shows for a moment under the opening curtain, then the start screen loads.
+  // The title card shows under the opening curtain for as long as the settings say (none by default:
+  // the curtain, which carries the title, fades away over the start screen), then the start screen loads.
   engine::Object& card = scene.create("SplashCard");
   auto& splash = card.add<Splash>();
   engine::AnimationClip hold;
-  hold.setLength(1.6f);
+  hold.setLength(e.settings().getFloat("start.splashSeconds", 0.0f));
   auto& timer = card.add<engine::Animator>(engine::AnimatorController::Builder("SplashCard")
                                                .state("Showing", hold)
                                                .state("Done")

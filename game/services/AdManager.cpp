@@ -1,11 +1,10 @@
 #include "game/services/AdManager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/services/Backoff.h"
 
 namespace atlas {
 
@@ -21,10 +20,15 @@ void AdManager::created() {
     InitializeAppOpenAds();
     InitializeRewardedAds();
   });
+  // Back from the background: an app-open ad, if one is ready (the answer does not matter).
+  engine().lifecycle().pauseChanged.add(object(), [this](bool paused) {
+    if (!paused && enableAds) DisplayAd(AdType::AppOpen, 0);
+  });
   if (enableAds) {
     service().setAccountKey(sdkKey);
     service().initialise();
   }
+  engine().analytics().start();
 }
 
 void AdManager::destroyed() {
@@ -107,7 +111,7 @@ void AdManager::reload(Kind kind, const std::string& unit) {
 
 void AdManager::retryLater(int& counter, Kind kind, std::string unit) {
   ++counter;
-  const float delay = std::pow(2.0f, static_cast<float>(std::min(6, counter)));
+  const float delay = backoffSeconds(counter);
   // Every failure gets its own timer, so retries of several units failing at once are all kept.
   startRoutine(reloadAfter(delay, kind, std::move(unit)));
 }

@@ -13,7 +13,8 @@ using engine::AdInfo;
 
 // The game's one contact with the ad network: it starts the network, keeps an interstitial, an app-open
 // and the rewarded units loaded, loads a unit again after it was shown or failed to show, retries failed
-// loads with a back-off of 2^min(6, n) seconds, and offers DisplayAd. It gives no reward and waits for
+// loads with a back-off of 2^min(6, n) seconds, shows an app-open ad when the app comes back from the
+// background, starts the analytics, and offers DisplayAd. It gives no reward and waits for
 // nothing: a caller that was answered true listens to the network's events itself (through service()).
 class AdManager : public engine::Component {
  public:

@@ -10,7 +10,7 @@ out=$(printf '%s\n' \
   '{"do":"frames","n":3}' \
   '{"do":"find","path":"Canvas/Question/AnswerArea/AnswerSpace/Answer0"}' \
   '{"do":"inspect","component":"GameManager"}' \
-  '{"do":"wait","seconds":30,"until":{"path":"Canvas/Timer/TimeText","text":"19"}}' \
+  '{"do":"wait","seconds":30,"until":{"live":true}}' \
   '{"do":"bogus"}' \
   '{"do":"quit"}' \
   '{"do":"frames","n":1}' |

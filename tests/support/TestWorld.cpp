@@ -32,6 +32,8 @@ TestWorld::TestWorld(std::filesystem::path assets, std::filesystem::path prefsFi
                      std::unique_ptr<engine::AdService> ads)
     : engine(config(std::move(assets), std::move(prefsFile), seed, std::move(ads))) {}
 
+TestWorld::TestWorld(engine::EngineConfig config) : engine(std::move(config)) {}
+
 void TestWorld::seconds(float s, float dt) { frames(static_cast<int>(std::ceil(s / dt - 1e-4f)), dt); }
 
 engine::Scene& TestWorld::scene(const std::string& name, std::function<void(engine::Scene&)> build) {

@@ -30,6 +30,8 @@ class TempDir {
 struct TestWorld {
   explicit TestWorld(std::filesystem::path assets = sourceDir() / "assets", std::filesystem::path prefsFile = {},
                      uint64_t seed = 1, std::unique_ptr<engine::AdService> ads = nullptr);
+  // Any engine set-up (the platform services a test picks, say).
+  explicit TestWorld(engine::EngineConfig config);
   engine::Engine engine;
   static constexpr float kStep = 1.0f / 60.0f;
 

@@ -7,11 +7,10 @@ import path from 'node:path';
 import { ASSETS_DIR, UI_HEADER } from './lib/paths.mjs';
 import { dataFile } from './lib/json.mjs';
 import { loadSources } from './lib/sources.mjs';
-import { buildFacts } from './lib/facts.mjs';
-import { chooseNeighbour } from './lib/geo.mjs';
+import { attachNeighbours, buildFacts } from './lib/facts.mjs';
 import { FLAG_FOLDER, LANGS, OUTLINE_FOLDER, makeColumns, neighbourFolder } from './lib/columns.mjs';
 import { botNamesFile, checkUiTextList, questionTable, uiTextFile, uiTextHeader } from './lib/tables.mjs';
-import { compareLanguages, validateLineFile, validateQuestionTable } from './lib/validate.mjs';
+import { checkUnasked, compareLanguages, distinctPairsByColumn, validateLineFile, validateQuestionTable } from './lib/validate.mjs';
 import { makeFlagSheet, makeFlags } from './lib/flags.mjs';
 import { makeOutlines } from './lib/outlines.mjs';
 import { makeNeighbourMaps } from './lib/neighbourMaps.mjs';
@@ -23,14 +22,6 @@ import { removeTemp } from './lib/raster.mjs';
 
 const MIN_BOT_NAMES = 24;
 const log = (line) => console.log(line);
-
-function attachNeighbours(facts, src) {
-  for (const f of facts) {
-    const cca3 = chooseNeighbour(f, src.byCca3, src.neighbours);
-    const cca2 = src.byCca3.get(cca3).cca2;
-    f.neighbour = { cca3, name: { en: src.territories.en[cca2], tr: src.territories.tr[cca2] } };
-  }
-}
 
 function write(file, text) {
   fs.mkdirSync(path.dirname(file), { recursive: true });
@@ -63,12 +54,13 @@ function alsoRightByColumn(facts, columns, lang) {
   return columns.map((c) => facts.map((f) => c.cells(f).alsoRight[lang] ?? []));
 }
 
+
 async function main() {
   const textOnly = process.argv.includes('--text-only');
   const src = loadSources();
   const facts = buildFacts(src, log);
-  attachNeighbours(facts, src);
-  const columns = makeColumns(src.queryOverrides, src.capitalSeats);
+  const columns = makeColumns(src);
+  attachNeighbours(facts, src, columns.find((c) => c.key === 'neighbour'));
   const uiTexts = dataFile('ui-texts.json').texts;
   const botNames = dataFile('bot-names.json').names;
 
@@ -81,7 +73,7 @@ async function main() {
   write(UI_HEADER, uiTextHeader(uiTexts));
   write(path.join(ASSETS_DIR, 'CREDITS.md'), creditsMarkdown());
 
-  const problems = [...checkUiTextList(uiTexts)];
+  const problems = [...checkUiTextList(uiTexts), ...checkUnasked(src.unasked, columns, src.countries.order)];
   for (const t of tables) {
     problems.push(
       ...validateQuestionTable({
@@ -89,6 +81,7 @@ async function main() {
         columnCount: columns.length,
         assetsDir: ASSETS_DIR,
         alsoRight: alsoRightByColumn(facts, columns, t.lang),
+        distinctPairs: distinctPairsByColumn(columns, src.similarAnswers, t.lang),
       }),
     );
   }

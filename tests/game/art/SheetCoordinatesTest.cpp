@@ -75,7 +75,7 @@ TEST(SheetCoordinates, EveryOutfitOffsetShowsItsOwnCellOnTheClothes) {
   }
 }
 
-TEST(SheetCoordinates, TheFlagClothSpansOneCellAndTheRaceOffsetPicksTheCountrysFlag) {
+TEST(SheetCoordinates, TheFlagClothSpansOneCellAndTheCountrysOffsetMovesItOntoThatCountrysFlag) {
   const auto pole = art::flagPole();
   const art::UvRect r = uvBounds(*pole, 1);
   EXPECT_FLOAT_EQ(r.min.x, 1.0f / 3.0f);
@@ -88,9 +88,7 @@ TEST(SheetCoordinates, TheFlagClothSpansOneCellAndTheRaceOffsetPicksTheCountrysF
   };
   for (const Case c : {Case{0, 0, 0}, Case{8, 8, 0}, Case{10, 1, 1}, Case{44, 8, 4}, Case{80, 8, 8}}) {
     SCOPED_TRACE(c.country);
-    const int k = c.country;
-    const glm::vec2 offset(static_cast<float>(k % 9) / 9.0f - 0.33333334f,
-                           0.11111111f - static_cast<float>(k / 9) / 9.0f);
+    const glm::vec2 offset = art::flags::cellOffset(c.country);
     const glm::vec2 lo = r.min + offset, hi = r.max + offset;
     EXPECT_NEAR(lo.x * 9.0f, static_cast<float>(c.column), 1e-4f);
     EXPECT_NEAR(hi.x * 9.0f, static_cast<float>(c.column + 1), 1e-4f);

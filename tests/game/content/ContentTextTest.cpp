@@ -37,6 +37,37 @@ TEST(ContentText, LinesKnowWhereTheyStandInTheFile) {
   EXPECT_EQ(lf[2].line, 4);
 }
 
+struct LineCase {
+  const char* raw;
+  std::vector<int> lines;  // the file line of each content line
+};
+
+TEST(ContentText, EveryLineNextToALiteralPercentKeepsItsFileLine) {
+  const LineCase cases[] = {
+      {"h\nA%B\nC", {1, 2, 2, 3}},
+      {"h\nA%%%B\nC", {1, 2, 2, 2, 3}},       // the empty line stands between the two separators
+      {"h\r\nA%\r\nC", {1, 2, 2, 3}},         // "%" with the line break after it leaves an empty line
+      {"h\r\nA%\r\n\r\nC", {1, 2, 2, 3, 4}},  // and an empty line of the file stays on its own line
+      {"h\rA%B\rC", {1, 2, 2, 3}},            // carriage returns alone
+      {"h\nA\n%\nC", {1, 2, 3, 4}},           // a line holding only "%"
+      {"h\nA%\r%B\nC", {1, 2, 3, 3, 4}},
+  };
+  for (const LineCase& c : cases) {
+    std::vector<int> lines;
+    for (const ContentLine& l : splitContentLines(c.raw)) lines.push_back(l.line);
+    EXPECT_EQ(lines, c.lines) << "raw: " << c.raw;
+  }
+}
+
+TEST(ContentText, EmptyLinesThatTheRuleSwallowsAreFound) {
+  const LineCase cases[] = {
+      {"a\n\nb", {2}},           {"a\r\rb", {2}}, {"a\n\n\nb", {2}},  // the third break leaves one empty line
+      {"a\r\n\r\nb", {}},        {"a%\n\nb", {}},  // the "%" takes the first break: the empty line stays
+      {"a\nb\n\n\n\nc", {3, 5}},
+  };
+  for (const LineCase& c : cases) EXPECT_EQ(vanishingEmptyLines(c.raw), c.lines) << "raw: " << c.raw;
+}
+
 TEST(ContentText, SplitKeepsEmptyPieces) {
   EXPECT_EQ(splitAt(";a;;b;", ';'), (std::vector<std::string>{"", "a", "", "b", ""}));
   EXPECT_EQ(splitAt("", ';'), (std::vector<std::string>{""}));

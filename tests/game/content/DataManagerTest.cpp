@@ -178,11 +178,27 @@ TEST(DataManager, ABrokenTableIsReportedAndTheRestLoads) {
       engine::Log::contains("Data/EN Data.txt:4: record 2, field 0 (index): the index 2 is used already on line 3"));
   EXPECT_TRUE(engine::Log::contains("Data/EN Data.txt:5: an empty line is not a record"));
   EXPECT_TRUE(engine::Log::contains("no record has the index 3"));
-  ASSERT_EQ(names(d), (std::vector<std::string>{"France", "Germany"}));
+  // Three records, so three ids: the one no good record has holds a country without questions.
+  ASSERT_EQ(names(d), (std::vector<std::string>{"France", "Germany", ""}));
+  EXPECT_TRUE(d.countries[2].questionIndexes.empty());
   EXPECT_EQ(d.countries[1].answerIndexes[0], -1);
   // The broken reference keeps its kind, without a picture.
   EXPECT_EQ(d.answers[1][0]->type, QuestionVariable::VarType::Sprite);
   EXPECT_EQ(d.answers[1][0]->sprite, nullptr);
+}
+
+TEST(DataManager, ABadIndexKeepsEveryOtherCountryAndItsSavedPlacementInPlace) {
+  AssetCopy copy;
+  const std::string table = copy.read("Data/EN Data.txt");
+  copy.write("Data/EN Data.txt", table.substr(0, table.find("\n2;DE;") + 1) + "two" + table.substr(table.find(";DE;")));
+  TestWorld w(copy.root());
+  w.engine.prefs().setInt("Placement2", 4);  // a race in Japan, finished before the table was damaged
+  Managers m;
+  w.scene("Splash", [&](engine::Scene& s) { m = addManagers(s); });
+  EXPECT_EQ(names(*m.data), (std::vector<std::string>{"France", "", "Japan", "Brazil"}));
+  EXPECT_TRUE(m.data->countries[1].answerIndexes.empty());
+  EXPECT_EQ(m.player->save.placementNames[2], "Japan");
+  EXPECT_EQ(m.player->save.placements[2], 4);
 }
 
 TEST(DataManager, AMissingPictureIsReportedAndLeavesTheValueWithoutOne) {

@@ -8,7 +8,7 @@ namespace {
 const std::string kFile = "Data/EN Data.txt";
 
 // Records of a table whose header is line 1.
-std::vector<TableRecord> order(const std::string& body, ContentProblems& problems) {
+RecordSlots order(const std::string& body, ContentProblems& problems) {
   return orderRecords(splitNormalisedLines(body, 2), kFile, problems);
 }
 
@@ -21,10 +21,11 @@ TEST(QuestionTable, RecordsStandInIndexOrderWhateverTheFileOrder) {
   const auto records = order("3;a;b;Third%1;a;b;First%2;a;b;Second", problems);
   EXPECT_TRUE(problems.empty());
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0].fields[3], "First");
-  EXPECT_EQ(records[1].fields[3], "Second");
-  EXPECT_EQ(records[2].fields[3], "Third");
-  EXPECT_EQ(records[0].line, 3);  // where it stands in the file
+  ASSERT_TRUE(records[0] && records[1] && records[2]);
+  EXPECT_EQ(records[0]->fields[3], "First");
+  EXPECT_EQ(records[1]->fields[3], "Second");
+  EXPECT_EQ(records[2]->fields[3], "Third");
+  EXPECT_EQ(records[0]->line, 3);  // where it stands in the file
 }
 
 TEST(QuestionTable, EqualCellsOfAColumnShareOnePoolEntry) {
@@ -98,16 +99,55 @@ TEST(QuestionTable, EachContentErrorIsReportedWithItsPlace) {
   }
 }
 
-TEST(QuestionTable, BadIndexesNeitherHangNorLoseGoodRecords) {
+// The names by id, "-" where no good record has that id's index.
+std::vector<std::string> namesById(const RecordSlots& records) {
+  std::vector<std::string> out;
+  for (const auto& r : records) out.push_back(r ? r->fields[3] : "-");
+  return out;
+}
+
+struct SlotCase {
+  const char* name;
+  const char* body;
+  std::vector<std::string> ids;
+};
+
+TEST(QuestionTable, ABadIndexNeverMovesAGoodRecordToAnotherId) {
+  const SlotCase cases[] = {
+      {"unreadable", "1;;;A%x;;;B%3;;;C", {"A", "-", "C"}},
+      {"missing", "1;;;A%3;;;C%4;;;D%5;;;E", {"A", "-", "C", "D"}},
+      {"repeated", "2;;;B%2;;;B2%1;;;A", {"A", "B", "-"}},
+      {"below 1", "0;;;Z%2;;;B%-1;;;N%1;;;A", {"A", "B", "-", "-"}},
+      {"above the count", "1;;;A%9;;;G", {"A", "-"}},
+      {"empty lines are no records", "1;;;A%%2;;;B%", {"A", "B"}},
+      {"all at once", "2;;;B%2;;;B2%7;;;G%-1;;;N%1;;;A", {"A", "B", "-", "-", "-"}},
+  };
+  for (const SlotCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContentProblems problems;
+    const RecordSlots records = order(c.body, problems);
+    EXPECT_EQ(namesById(records), c.ids);
+    for (size_t id = 0; id < records.size(); ++id)
+      if (records[id]) {
+        EXPECT_EQ(records[id]->index, static_cast<int>(id) + 1);
+      }
+    EXPECT_FALSE(problems.empty());
+  }
+}
+
+TEST(QuestionTable, AnIdWithoutARecordHoldsACountryWithoutQuestions) {
   ContentProblems problems;
-  // Repeated, out-of-range, negative and missing indexes together.
-  const auto records = order("2;;;B%2;;;B2%7;;;G%-1;;;N%1;;;A", problems);
-  ASSERT_EQ(records.size(), 4u);
-  EXPECT_EQ(records[0].index, -1);
-  EXPECT_EQ(records[1].fields[3], "A");
-  EXPECT_EQ(records[2].fields[3], "B");  // the first record of a repeated index stays
-  EXPECT_EQ(records[3].index, 7);
-  EXPECT_GE(problems.size(), 4u);
+  const auto t = read("1;;;A;q;a%x;;;B;q;b%3;;;C;q;c", 1, problems);
+  ASSERT_EQ(t.countries.size(), 3u);
+  EXPECT_EQ(t.countries[1].name, "");
+  EXPECT_TRUE(t.countries[1].questionIndexes.empty());
+  EXPECT_TRUE(t.countries[1].answerIndexes.empty());
+  EXPECT_EQ(t.countries[2].name, "C");
+  EXPECT_EQ(t.answers[0], (std::vector<std::string>{"a", "c"}));  // the left-out record adds nothing
+  bool reported = false;
+  for (const ContentProblem& p : problems)
+    reported |= p.message == "no record has the index 2; country 1 has no questions";
+  EXPECT_TRUE(reported);
 }
 
 TEST(QuestionTable, ProblemsNameFileLineRecordAndField) {

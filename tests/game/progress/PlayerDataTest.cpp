@@ -181,16 +181,19 @@ TEST_F(PlayerDataTest, ThePlacementListIsRebuiltFromTheStore) {
   EXPECT_EQ(p.GetCompleted(), 1);
   EXPECT_EQ(p.save.placementNames[9], "Country 9");
 
-  // The latest race replaces the stored placement, even a worse one; the count waits for a recount.
+  // The latest race replaces the stored placement, even a worse one, and the first places are counted
+  // again at once (postcards and characters unlock by them).
   p.SetPlacement("Country 2", 3);
   EXPECT_EQ(p.save.placements[2], 3);
   EXPECT_EQ(stored("Placement2"), 3);
+  EXPECT_EQ(p.GetCompleted(), 0);
+  p.SetPlacement(6, 1);
   EXPECT_EQ(p.GetCompleted(), 1);
   p.CheckCompleted();
-  EXPECT_EQ(p.GetCompleted(), 0);
+  EXPECT_EQ(p.GetCompleted(), 1);
 
   p.SetPlacement("Atlantis", 1);
-  EXPECT_EQ(p.save.placements, (std::vector<int32_t>{-1, -1, 3, -1, -1, 4, -1, -1, -1, -1}));
+  EXPECT_EQ(p.save.placements, (std::vector<int32_t>{-1, -1, 3, -1, -1, 4, 1, -1, -1, -1}));
 }
 
 TEST_F(PlayerDataTest, ARaceResultLandsOnItsCountryAfterALanguageSwitch) {

@@ -19,14 +19,23 @@ TEST(RaceCountdown, TheLabelCountsDownInWholeSecondsAndWarnsOnce) {
   EXPECT_EQ(gm.timer.timeText->text, "19") << "as soon as the time drops below 20";
   int goes = 0;
   bool ticking = false;
+  float before = gm.timer.currentTime, warnedAt = -1.0f, warnedAfter = -1.0f;
   while (gm.timer.currentTime > 0.5f) {
     f.frames(1);
-    for (const auto& t : gm.comps.timeAnim->drainFiredTriggers()) goes += t == "Go";
+    for (const auto& t : gm.comps.timeAnim->drainFiredTriggers()) {
+      if (t != "Go") continue;
+      ++goes;
+      warnedAt = gm.timer.currentTime;
+      warnedAfter = before;
+    }
+    before = gm.timer.currentTime;
     if (gm.timer.currentTime < 4.4f && !ticking) {
       for (int id : f.playedSounds()) ticking |= id == 21;
     }
   }
-  EXPECT_EQ(goes, 1) << "the warning starts once, in the first frame under 4.5 seconds";
+  EXPECT_EQ(goes, 1) << "the warning starts once";
+  EXPECT_LT(warnedAt, 4.5f) << "in the first frame under 4.5 seconds";
+  EXPECT_GE(warnedAfter, 4.5f);
   EXPECT_TRUE(gm.comps.timerOff);
   EXPECT_TRUE(ticking) << "the clock ticks through the last seconds";
 }

@@ -1,10 +1,13 @@
 // The end of a race: the saved placement, the podium and what the menu is told.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Text.h"
+#include "game/art/Airport.h"
 #include "game/content/DataManager.h"
 #include "game/progress/PlayerData.h"
 #include "game/scenes/GameScenes.h"
@@ -63,43 +66,51 @@ TEST(RaceFinish, TheResultLandsOnItsCountryAfterALanguageSwitch) {
   gm.Land();
   EXPECT_EQ(atlas::PlayerData::instance->save.placements[10], 3);
   EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Placement10"], 3);
-  // Country 10 shows flag column 1, row 1 of the sheet.
-  const glm::vec2 offset = gm.comps.flagMat->mainTextureOffset();
-  EXPECT_FLOAT_EQ(offset.x, 1.0f / 9.0f - 0.33333334f);
-  EXPECT_FLOAT_EQ(offset.y, 0.11111111f - 1.0f / 9.0f);
+  // The flag shows country 10's cell of the sheet (where that cell lies is the sheet's own test).
+  EXPECT_EQ(gm.comps.flagMat->mainTextureOffset(), atlas::art::flags::cellOffset(10));
   EXPECT_FALSE(data->returning) << "the menu is told only at the very end";
   ASSERT_TRUE(f.untilMenu());
-  EXPECT_TRUE(data->returning);
+  EXPECT_FALSE(data->returning) << "the menu has taken the result as it presents it";
   EXPECT_EQ(data->placement, 3);
 }
 
-TEST(RaceFinish, ARaceWithTooFewColumnsDoesNotStart) {
-  engine::Log::drain();
-  testsupport::TempDir dir;
-  testsupport::TestWorld w(testsupport::sourceDir() / "assets", dir / "save.db");
-  atlas::LaunchOptions launch;
-  launch.scene = "GameScreen";
-  atlas::launch(w.engine, launch);
-  atlas::DataManager::instance->queryNames.resize(4);
-  w.frames(2);
-  EXPECT_TRUE(engine::Log::contains("The race cannot start: the race needs at least 5 question columns"));
-  EXPECT_EQ(w.engine.scenes().active()->name(), "MainMenu");
-}
-
-TEST(RaceFinish, ACountryWithoutAColumnIsNotRaced) {
-  engine::Log::drain();
-  testsupport::TempDir dir;
-  testsupport::TestWorld w(testsupport::sourceDir() / "assets", dir / "save.db");
-  atlas::LaunchOptions launch;
-  launch.scene = "GameScreen";
-  launch.country = 5;
-  atlas::launch(w.engine, launch);
-  // A record whose neighbour column was left empty.
-  atlas::DataManager::instance->countries[5].questionIndexes[5] = -1;
-  atlas::DataManager::instance->countries[5].answerIndexes[5] = -1;
-  w.frames(2);
-  EXPECT_TRUE(engine::Log::contains("has no question in column 5"));
-  EXPECT_EQ(w.engine.scenes().active()->name(), "MainMenu");
+TEST(RaceFinish, ARaceWithFewerThanFiveQuestionsDoesNotStart) {
+  // A column is empty for a country when the table leaves its query cell empty.
+  auto clear = [](atlas::DataManager& dm, std::vector<int> columns) {
+    for (int q : columns) {
+      dm.countries[5].questionIndexes[static_cast<size_t>(q)] = -1;
+      dm.countries[5].answerIndexes[static_cast<size_t>(q)] = -1;
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void(atlas::DataManager&)> content;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"content with four columns", [](atlas::DataManager& dm) { dm.queryNames.resize(4); },
+       "has questions in 4 of the 4 columns"},
+      {"a country with four of ten",
+       [&](atlas::DataManager& dm) {
+         clear(dm, {0, 5, 6, 7, 8, 9});
+       },
+       "has questions in 4 of the 10 columns"},
+      {"a country with none",
+       [&](atlas::DataManager& dm) {
+         clear(dm, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+       },
+       "has questions in 0 of the 10 columns"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Log::drain();
+    RaceFixture f(5, 7, false, c.content);
+    EXPECT_TRUE(engine::Log::contains(std::string("The race cannot start: ") +
+                                      atlas::DataManager::instance->countries[5].name + " " + c.log))
+        << "the log says why";
+    EXPECT_EQ(f.engine().scenes().active()->name(), "MainMenu");
+    EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Placement5"], -1) << "nothing is saved";
+  }
 }
 
 TEST(RaceFinish, AnAdClosingAfterTheRaceHasGoneReachesNothing) {

@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
+#include "game/race/RaceAutomation.h"
 #include "game/scenes/GameScenes.h"
 
 namespace racetest {
 
-RaceFixture::RaceFixture(int country, uint64_t seed, bool pro) {
+RaceFixture::RaceFixture(int country, uint64_t seed, bool pro,
+                         const std::function<void(atlas::DataManager&)>& beforeRace) {
   engine::Log::setEchoLevel(engine::LogLevel::Error);
   world_ = std::make_unique<testsupport::TestWorld>(testsupport::sourceDir() / "assets", dir_ / "save.db", seed);
   atlas::LaunchOptions launch;
@@ -14,18 +16,16 @@ RaceFixture::RaceFixture(int country, uint64_t seed, bool pro) {
   launch.country = country;
   launch.pro = pro;
   atlas::launch(world_->engine, launch);
+  if (beforeRace) beforeRace(*atlas::DataManager::instance);
   automation_ = std::make_unique<engine::Automation>(world_->engine, backend_, testsupport::TestWorld::kStep);
+  atlas::addRaceAutomation(*automation_);
   world_->frames(2);
   world_->engine.audio().drainCalls();
 }
 
 bool RaceFixture::untilLive(float limitSeconds) {
-  for (float t = 0; t < limitSeconds; t += testsupport::TestWorld::kStep) {
-    if (!racing()) return false;
-    if (!gm().timer.paused) return true;
-    world_->frames(1);
-  }
-  return false;
+  if (racing() && gm().live()) return true;
+  return ask({{"do", "wait"}, {"seconds", limitSeconds}, {"until", {{"live", true}}}})["met"] == true;
 }
 
 nlohmann::json RaceFixture::tapAnswer(int i) { return ask({{"do", "tap"}, {"path", answerPath(i)}}); }

@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/app/Automation.h"
 #include "engine/app/HeadlessBackend.h"
+#include "game/content/DataManager.h"
 #include "game/questions/Question.h"
 #include "game/race/GameManager.h"
 #include "tests/support/TestWorld.h"
@@ -15,7 +17,9 @@ namespace racetest {
 // the automation protocol at hand.
 class RaceFixture {
  public:
-  explicit RaceFixture(int country = 4, uint64_t seed = 7, bool pro = false);
+  // `beforeRace` may change the loaded content before the race scene is built.
+  explicit RaceFixture(int country = 4, uint64_t seed = 7, bool pro = false,
+                       const std::function<void(atlas::DataManager&)>& beforeRace = {});
 
   engine::Engine& engine() { return world_->engine; }
   atlas::GameManager& gm() { return *atlas::GameManager::instance; }

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/SoundId.h"
 #include "game/progress/PlayerData.h"
 #include "tests/game/race/RaceFixture.h"
 
@@ -111,4 +112,69 @@ TEST(RaceJokers, ProModeGivesThreeOfEachAtTheStart) {
   EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["half"], 3);
   EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["time"], 3);
   EXPECT_EQ(countLabel(f.gm(), 2), "3");
+}
+
+TEST(RaceJokers, TheTimeJokerNeverLowersTheClock) {
+  struct Case {
+    float left;
+    bool acts;
+  };
+  for (const Case c : {Case{35.0f, false}, Case{30.0f, false}, Case{29.5f, true}}) {
+    SCOPED_TRACE(c.left);
+    RaceFixture f;
+    ASSERT_TRUE(f.untilLive());
+    auto& gm = f.gm();
+    gm.timer.currentTime = c.left;
+    f.playedSounds();
+    ASSERT_EQ(f.ask({{"do", "tap"}, {"path", "Canvas/Jokers/Joker2"}})["ok"], true);
+    EXPECT_EQ(f.playedSounds(), std::vector<int>{c.acts ? atlas::sounds::JokerTimeRewind : atlas::sounds::JokerDenied});
+    EXPECT_EQ(player().JokerCounts()[2], c.acts ? 1 : 2) << "spent only when it helps";
+    f.seconds(2.0f);
+    if (c.acts) {
+      EXPECT_NEAR(gm.timer.currentTime, 30.0f, 0.2f);
+    } else {
+      EXPECT_NEAR(gm.timer.currentTime, c.left - 2.0f - 1.0f / 60.0f, 0.02f) << "the clock ran on untouched";
+    }
+  }
+}
+
+TEST(RaceJokers, ASecondTryWithOnlyTheRightAnswerLeftIsNotSpent) {
+  RaceFixture f;
+  ASSERT_TRUE(f.untilLive());
+  auto& gm = f.gm();
+  ASSERT_EQ(f.answerCount(), 4);
+  gm.UseJoker(1);
+  gm.UseJoker(1);  // two wrong answers, then the last one
+  f.playedSounds();
+  EXPECT_EQ(f.ask({{"do", "tap"}, {"path", "Canvas/Jokers/Joker0"}})["ok"], true);
+  EXPECT_EQ(f.playedSounds(), std::vector<int>{atlas::sounds::JokerDenied});
+  EXPECT_FALSE(gm.hasDouble);
+  EXPECT_EQ(player().JokerCounts()[0], 2);
+  EXPECT_EQ(countLabel(gm, 0), "2");
+}
+
+TEST(RaceJokers, AnswersTakenAwayStayLockedWhenASecondTryGivesTheQuestionBack) {
+  RaceFixture f;
+  ASSERT_TRUE(f.untilLive());
+  auto& gm = f.gm();
+  gm.UseJoker(1);
+  ASSERT_EQ(f.ask({{"do", "tap"}, {"path", "Canvas/Jokers/Joker0"}})["ok"], true);
+  int missed = -1;
+  for (int i = 0; i < f.answerCount() && missed < 0; ++i)
+    if (i != f.correctAnswer() && !gm.comps.answerDeleted[static_cast<size_t>(i)]) missed = i;
+  ASSERT_TRUE(f.tapAnswer(missed)["ok"]);
+  // Cyan for a second, red for a second, then the question is back.
+  f.ask({{"do", "wait"}, {"seconds", 3}, {"until", {{"live", true}}}});
+  ASSERT_TRUE(gm.live());
+  for (int i = 0; i < f.answerCount(); ++i) {
+    const bool gone = gm.comps.answerDeleted[static_cast<size_t>(i)];
+    EXPECT_EQ(gm.comps.answerObjs[static_cast<size_t>(i)]->get<engine::Button>()->interactable, !gone) << "box " << i;
+  }
+  EXPECT_TRUE(gm.comps.answerDeleted[static_cast<size_t>(missed)]);
+  EXPECT_EQ(f.tapAnswer(missed)["ok"], false) << "the missed answer cannot count a second time";
+  f.seconds(0.5f);
+  EXPECT_EQ(gm.totalDone, 0) << "the question is still on";
+  EXPECT_TRUE(f.tapAnswer(f.correctAnswer())["ok"]);
+  f.seconds(2.6f);
+  EXPECT_EQ(gm.correctCount, 1);
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/io/Prefs.h"
+#include "engine/ui/Image.h"
 #include "game/content/DataManager.h"
 #include "game/progress/PlayerData.h"
 #include "tests/game/race/RaceFixture.h"
@@ -28,6 +29,7 @@ Flown fly(RaceFixture& f, const std::function<Play(int)>& policy) {
   Flown out;
   for (int q = 0; f.untilLive(); ++q) {
     json gm = f.ask({{"do", "inspect"}, {"component", "GameManager"}})["fields"];
+    EXPECT_EQ(gm["live"], true);
     out.columns.push_back(gm["currentQuestion"]);
     const int right = gm["comps"]["currentQuestion"]["questionValues"]["correctAnswer"];
     const int count = static_cast<int>(gm["comps"]["currentQuestion"]["questionValues"]["answers"].size());
@@ -72,7 +74,7 @@ TEST(RaceScenario, AllRightWinsTheCountry) {
   EXPECT_EQ(firstFive, (std::set<int>{0, 1, 2, 3, 4})) << "the first five questions are columns 0 to 4";
   EXPECT_EQ(rest, (std::set<int>{5, 6, 7, 8, 9})) << "no column twice";
   EXPECT_EQ(r.placement, 1);
-  EXPECT_TRUE(atlas::DataManager::instance->returning);
+  EXPECT_FALSE(atlas::DataManager::instance->returning) << "the menu has taken the result as it presents it";
   EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Placement4"], 1);
   EXPECT_TRUE(played(r.sounds, 1) && played(r.sounds, 3)) << "the first-place fanfare and the cheer";
   EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 18), 10) << "ten right answers";
@@ -109,4 +111,34 @@ TEST(RaceScenario, TimeOutsLeaveThePlayerWhereTheyAre) {
   EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 20), 7) << "seven times the time ran out";
   EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 39), 7);
   EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), 16), 0) << "a time-out reveals no answer";
+}
+
+TEST(RaceScenario, AColumnTheCountryLacksIsSkipped) {
+  struct Case {
+    std::vector<int> missing;
+    std::set<int> first, rest;
+    int placement;  // all answers right
+  };
+  const Case cases[] = {
+      {{2}, {0, 1, 3, 4}, {5, 6, 7, 8, 9}, 1},
+      {{2, 4, 5, 7, 9}, {0, 1, 3}, {6, 8}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.missing));
+    RaceFixture f(4, 7, false, [&](atlas::DataManager& dm) {
+      for (int q : c.missing) {
+        dm.countries[4].questionIndexes[static_cast<size_t>(q)] = -1;
+        dm.countries[4].answerIndexes[static_cast<size_t>(q)] = -1;
+      }
+    });
+    ASSERT_TRUE(f.racing());
+    for (int q : c.missing) EXPECT_FALSE(f.gm().comps.correctNodes[static_cast<size_t>(q)]->object().activeSelf());
+    const Flown r = fly(f, [](int) { return Play::Right; });
+    ASSERT_EQ(r.columns.size(), c.first.size() + c.rest.size()) << "every column it has, once";
+    EXPECT_EQ(std::set<int>(r.columns.begin(), r.columns.begin() + static_cast<long>(c.first.size())), c.first)
+        << "the columns 0 to 4 that it has come first";
+    EXPECT_EQ(std::set<int>(r.columns.begin() + static_cast<long>(c.first.size()), r.columns.end()), c.rest);
+    EXPECT_EQ(r.placement, c.placement);
+    EXPECT_EQ(f.ask({{"do", "prefs"}})["prefs"]["Placement4"], c.placement);
+  }
 }

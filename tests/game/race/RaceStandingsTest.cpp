@@ -1,10 +1,13 @@
-// The placement ladder, the rivals' bookkeeping and the plates on screen.
+// The placement ladder, the rivals' bookkeeping and names, and the plates on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/DataManager.h"
+#include "game/progress/PlayerData.h"
 #include "game/race/Plane.h"
 #include "tests/game/race/RaceFixture.h"
 
@@ -88,4 +91,56 @@ TEST(RaceStandings, FromThirdPlaceThePlayersPlateSwapsRowsUpward) {
   gm.PlayerPlacementChange(1);
   f.seconds(1.2f);
   EXPECT_EQ(gm.comps.names[0], own);
+}
+
+TEST(RaceStandings, TheEightRivalsHaveEightDifferentNamesOnTheirTagsAndPlates) {
+  for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE(seed);
+    RaceFixture f(4, seed);
+    auto& gm = f.gm();
+    const std::set<std::string> distinct(gm.botNames.begin(), gm.botNames.end());
+    EXPECT_EQ(distinct.size(), 8u) << "no rival name twice";
+    for (const std::string& name : gm.botNames)
+      EXPECT_NE(
+          std::find(atlas::DataManager::instance->botNames.begin(), atlas::DataManager::instance->botNames.end(), name),
+          atlas::DataManager::instance->botNames.end())
+          << name << " comes from the rival list";
+    for (size_t k = 0; k < 8; ++k) EXPECT_EQ(gm.comps.enemyNames[k]->text, gm.botNames[k]);
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(gm.comps.names[i]->object().getInChildren<engine::Text>(true)->text, gm.botNames[i]);
+  }
+}
+
+TEST(RaceStandings, ThePlaceLabelAndThePlayersNameFollowTheLanguage) {
+  struct Case {
+    atlas::LocalLanguage lang;
+    std::string saved;
+    std::string shown;
+    std::vector<std::string> places;  // the label at 9th, 7th, 5th and 4th place
+  };
+  const Case cases[] = {
+      {atlas::LocalLanguage::EN, "", "Anonymous", {"9th", "7th", "5th", "4th"}},
+      {atlas::LocalLanguage::TR, "", "Anonim", {"9.", "7.", "5.", "4."}},
+      {atlas::LocalLanguage::TR, "  ", "Anonim", {"9.", "7.", "5.", "4."}},
+      {atlas::LocalLanguage::EN, "Deniz", "Deniz", {"9th", "7th", "5th", "4th"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    RaceFixture f(4, 7, false, [&](atlas::DataManager& dm) {
+      dm.lang = c.lang;
+      dm.ReadFile();
+      if (!c.saved.empty()) atlas::PlayerData::instance->SetCharacter(1, c.saved);
+    });
+    auto& gm = f.gm();
+    EXPECT_EQ(gm.comps.names[3]->object().getInChildren<engine::Text>(true)->text, c.shown) << "the player's plate";
+    std::vector<std::string> labels{placementLabel(gm)};
+    for (int place : {7, 5, 4}) {
+      gm.PlayerPlacementChange(place);
+      labels.push_back(placementLabel(gm));
+    }
+    EXPECT_EQ(labels, c.places);
+    gm.currentPlacement = 7;
+    gm.SetPodiumChars();
+    EXPECT_EQ(gm.podium.names[3]->text, c.shown) << "the player's podium name";
+  }
 }

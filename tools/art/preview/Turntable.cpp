@@ -131,7 +131,7 @@ void Turntable::build(engine::Engine& e, engine::Scene& s) {
   {
     // Country 10 must show the flag in column 1, row 1 of the sheet.
     Materials m = art::paintedMaterials(e.resources(), art::flags::kPicture);
-    m[1]->setMainTextureOffset({1.0f / 9.0f - 0.33333334f, 0.11111111f - 1.0f / 9.0f});
+    m[1]->setMainTextureOffset(art::flags::cellOffset(10));
     place(exhibit("flag"), "Flag", art::flagPole(), std::move(m));
   }
   {

@@ -23,29 +23,31 @@ function text(en, tr) {
   return { en, tr };
 }
 
-function override(overrides, column, f) {
-  return overrides[column]?.[f.code] ?? {};
-}
+const NO_QUESTION = { query: text('', ''), answer: text('', ''), alsoRight: { en: [], tr: [] } };
 
-function withOverrides(overrides, key, f, query) {
-  const o = override(overrides, key, f);
-  return { en: o.en ?? query.en, tr: o.tr ?? query.tr };
-}
+// What each kind of capital is called in the Turkish query.
+const TR_CAPITAL_KIND = { executive: 'idari başkenti', constitutional: 'anayasal başkenti', official: 'resmî başkenti' };
 
-export function makeColumns(overrides, capitalSeats) {
+/**
+ * The columns. `unasked[column key][ISO code]` leaves a country without a question in that column:
+ * both cells empty, in both languages.
+ */
+export function makeColumns({ capitalSeats, unasked }) {
   const column = (key, name, build) => ({
     key,
     name,
+    asks: (f) => !unasked[key]?.[f.code],
     cells(f) {
+      if (!this.asks(f)) return NO_QUESTION;
       const { query, answer, alsoRight = { en: [], tr: [] } } = build(f);
-      return { query: withOverrides(overrides, key, f, query), answer, alsoRight };
+      return { query, answer, alsoRight };
     },
   });
 
   return [
     column('capital', 'Capital', (f) => {
       const seat = capitalSeats[f.code];
-      const kind = seat ? { en: `${seat.asked} capital`, tr: { executive: 'yürütme başkenti', constitutional: 'anayasal başkenti', official: 'resmî başkenti' }[seat.asked] } : { en: 'capital', tr: 'başkenti' };
+      const kind = seat ? { en: `${seat.asked} capital`, tr: TR_CAPITAL_KIND[seat.asked] } : { en: 'capital', tr: 'başkenti' };
       return {
         query: text(`What is the ${kind.en} of ${en(f)}?`, `${genitive(f.name.tr)} ${kind.tr} neresidir?`),
         answer: f.capital,
@@ -61,7 +63,7 @@ export function makeColumns(overrides, capitalSeats) {
     })),
     column('flag', 'Flag', (f) => {
       const flag = pictureCell(FLAG_FOLDER, f.code.toLowerCase());
-      return { query: text(`Which is the flag of ${en(f)}?`, `${genitive(f.name.tr)} bayrağı hangisidir?`), answer: text(flag, flag) };
+      return { query: text(`Which of these is the flag of ${en(f)}?`, `${genitive(f.name.tr)} bayrağı hangisidir?`), answer: text(flag, flag) };
     }),
     column('currency', 'Currency', (f) => ({
       query: text(`What is the currency of ${en(f)}?`, `${genitive(f.name.tr)} para birimi nedir?`),

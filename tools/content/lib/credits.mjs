@@ -12,6 +12,7 @@ const NPM_SOURCES = [
   ['countries-list', 'MIT', 'capitals, continents, currencies, calling codes (cross-check)'],
   ['flag-icons', 'MIT', 'flag pictures and the flag sheet'],
   ['world-atlas', 'ISC (data: Natural Earth, public domain)', 'land and Antarctica under the country shapes of the maps'],
+  ['@geo-maps/earth-lakes-1km', 'MIT (code); data ODbL-1.0, © OpenStreetMap contributors', 'the large lakes on the neighbour maps, and which borders run only through a lake'],
   ['d3-geo', 'ISC', 'map projections'],
   ['topojson-client', 'ISC', 'reading world-atlas'],
   ['@twemoji/svg', 'graphics CC-BY 4.0 (Twemoji, © Twitter, Inc. and other contributors); package MIT', 'coloured icons'],
@@ -25,8 +26,11 @@ const DEBIAN_SOURCES = [
   ['imagemagick', 'ImageMagick licence', 'the flag sheet, captions and PNG optimisation (tool only)'],
 ];
 
+// dpkg-query prints an empty version, and succeeds, for a package it knows but that is not installed.
 function debianVersion(pkg) {
-  return execFileSync('/usr/bin/dpkg-query', ['-W', '-f=${Version}', pkg], { encoding: 'utf8' }).trim();
+  const version = execFileSync('/usr/bin/dpkg-query', ['-W', '-f=${Version}', pkg], { encoding: 'utf8' }).trim();
+  if (!version) throw new Error(`the Debian package ${pkg} is not installed (scripts/setup-deps.sh installs it)`);
+  return version;
 }
 
 export function creditsMarkdown() {
@@ -54,6 +58,8 @@ export function creditsMarkdown() {
     '- Country data from world-countries is made available under the Open Database License (ODbL 1.0);',
     '  the derived tables in `assets/Data/` and the maps are produced work of that database.',
     '- Unicode CLDR data: Copyright © 1991-2025 Unicode, Inc., under the Unicode License v3.',
+    '- Lake outlines from @geo-maps/earth-lakes-1km: © OpenStreetMap contributors, available under the Open Database',
+    '  License (ODbL 1.0); the lakes drawn on the maps in `assets/NeighbourEN/` and `assets/NeighbourTR/` are produced work.',
     '- Twemoji graphics by Twitter, Inc. and other contributors, licensed under CC-BY 4.0',
     '  (https://creativecommons.org/licenses/by/4.0/); the icons in `assets/Icons/` are rasterised from them unchanged.',
     '- Tabler Icons © Paweł Kuna, MIT licence; recoloured to the game\'s navy.',

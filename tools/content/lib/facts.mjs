@@ -2,6 +2,7 @@
 // package wherever one has it.
 import { CrossCheck } from './crosscheck.mjs';
 import { fold } from './fold.mjs';
+import { chooseNeighbour } from './geo.mjs';
 
 const CONTINENTS = ['002', '142', '150', '009', '003', '005']; // Africa, Asia, Europe, Oceania, N. and S. America
 const CONTINENT_LETTERS = { '002': 'AF', '142': 'AS', '150': 'EU', '009': 'OC', '003': 'NA', '005': 'SA' };
@@ -47,6 +48,21 @@ function unitInName(unit, displayName, lang) {
   return fold(displayName, lang).includes(fold(stem, lang));
 }
 
+/** A country's name in both languages: CLDR's, or the one data/country-names.json puts in its place. */
+export function countryName(src, code) {
+  const name = src.countryNames[code] ?? { en: src.territories.en[code], tr: src.territories.tr[code] };
+  for (const lang of ['en', 'tr']) {
+    if (!name[lang]) throw new Error(`${code}: no CLDR ${lang} name`);
+    if (name[lang].includes(' - ')) throw new Error(`${code}: CLDR's "${name[lang]}" tells a country apart by its capital; name it in data/country-names.json`);
+  }
+  return name;
+}
+
+// The continents a country reaches: countries-list's, and those data/continents.json adds.
+function continentsOf(src, code, cl) {
+  return [...new Set([...(cl.continents ?? [cl.continent]), ...(src.alsoOn[code]?.continents ?? [])])];
+}
+
 export function buildFacts(src, log) {
   const check = new CrossCheck(src.expected);
   const facts = src.countries.order.map((code, id) => {
@@ -54,15 +70,14 @@ export function buildFacts(src, log) {
     const cl = src.countriesList[code];
     if (!wc || !cl) throw new Error(`${code}: missing in world-countries or countries-list`);
 
-    const name = { en: src.territories.en[code], tr: src.territories.tr[code] };
+    const name = countryName(src, code);
     for (const lang of ['en', 'tr']) {
-      if (!name[lang]) throw new Error(`${code}: no CLDR ${lang} name`);
       const iso = asList(src.isoNames[lang][code] ?? []);
       if (!iso.includes(name[lang])) check.disagree(`name.${lang}`, code, `CLDR "${name[lang]}", i18n-iso-countries ${JSON.stringify(iso)}`);
     }
 
-    const capitalEn = wc.capital[0];
-    if (cl.capital !== capitalEn) check.disagree('capital.en', code, `world-countries "${wc.capital.join(' / ')}", countries-list "${cl.capital}"`);
+    const capitalEn = src.enCapitals[code] ?? wc.capital[0];
+    if (cl.capital !== wc.capital[0]) check.disagree('capital.en', code, `world-countries "${wc.capital.join(' / ')}", countries-list "${cl.capital}"`);
     const capitalTr = src.trCapitals[code];
     if (!capitalTr) throw new Error(`${code}: no Turkish capital in tr-capitals.json`);
 
@@ -102,7 +117,7 @@ export function buildFacts(src, log) {
       capital: { en: capitalEn, tr: capitalTr },
       continent,
       continentName: { en: src.territories.en[continent], tr: src.territories.tr[continent] },
-      transcontinental: (cl.continents ?? [cl.continent]).length > 1,
+      transcontinental: continentsOf(src, code, cl).length > 1,
       currency,
       currencyUnit: unit,
       callingCode: phone,
@@ -116,4 +131,13 @@ export function buildFacts(src, log) {
   const { unexpected } = check.report(log);
   if (unexpected.length) throw new Error(`${unexpected.length} unexpected disagreement(s) between sources; check them and list the real ones in data/expected-disagreements.json`);
   return facts;
+}
+
+/** The neighbour each country's map question highlights, where its neighbour column asks one. */
+export function attachNeighbours(facts, src, neighbourColumn) {
+  for (const f of facts) {
+    if (!neighbourColumn.asks(f)) continue;
+    const cca3 = chooseNeighbour(f, src.byCca3, src.neighbours);
+    f.neighbour = { cca3, name: countryName(src, src.byCca3.get(cca3).cca2) };
+  }
 }

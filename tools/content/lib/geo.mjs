@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import * as d3 from 'd3-geo';
 import { feature as topoFeature } from 'topojson-client';
 import { readJson } from './json.mjs';
+import { inLake, ringBox } from './lakes.mjs';
 import { modulePath } from './paths.mjs';
 
 const DEG = Math.PI / 180;
@@ -64,14 +65,6 @@ function polygonFeature(rings) {
 
 const ISLAND_HOP = 2 * DEG; // islands this close to the kept land belong to the shape
 
-function bbox(polygon) {
-  let [x0, y0, x1, y1] = [Infinity, Infinity, -Infinity, -Infinity];
-  for (const [x, y] of polygon[0]) {
-    x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x); y1 = Math.max(y1, y);
-  }
-  return [x0, y0, x1, y1];
-}
-
 // Cheap test before the exact one: boxes more than the hop apart (in degrees, generously, and
 // never across the date line) cannot hold polygons within the hop of each other.
 function boxesNear(a, b) {
@@ -89,7 +82,7 @@ function boxesNear(a, b) {
 const mainCache = new Map();
 export function mainLandmass(shape) {
   if (mainCache.has(shape)) return mainCache.get(shape);
-  const polygons = shape.geometry.coordinates.map((p) => ({ p, area: d3.geoArea(polygonFeature(p)), box: bbox(p) }));
+  const polygons = shape.geometry.coordinates.map((p) => ({ p, area: d3.geoArea(polygonFeature(p)), box: ringBox(p[0]) }));
   const largest = Math.max(...polygons.map((q) => q.area));
   const kept = polygons.filter((q) => q.area >= largest / 4);
   let rest = polygons.filter((q) => q.area < largest / 4);
@@ -137,13 +130,74 @@ function stablePick(list, key) {
   return list[h % list.length];
 }
 
+const BORDER_TOLERANCE = 0.05; // degrees: points of one shape this close to the other's outline lie on their border
+const BORDER_STEP = 0.1; // degrees between the points looked at along one shape's outline
+const GRID = 0.5; // degrees: cell size of the lookup of outline segments
+const MIN_LAND_BORDER_POINTS = 3;
+
+function segmentsOf(shape) {
+  return shape.geometry.coordinates.flatMap((polygon) => polygon.flatMap((ring) => ring.slice(1).map((p, i) => [ring[i], p])));
+}
+
+// Points along a shape's outline, at most BORDER_STEP apart.
+function outlinePoints(shape) {
+  return segmentsOf(shape).flatMap(([a, b]) => {
+    const n = Math.max(1, Math.ceil(Math.hypot(b[0] - a[0], b[1] - a[1]) / BORDER_STEP));
+    return Array.from({ length: n }, (_, i) => [a[0] + ((b[0] - a[0]) * i) / n, a[1] + ((b[1] - a[1]) * i) / n]);
+  });
+}
+
+function cellKey(x, y) {
+  return `${Math.floor(x / GRID)},${Math.floor(y / GRID)}`;
+}
+
+// Distance in degrees, longitude shrunk by the latitude, from p to the segment a-b.
+function distanceToSegment(p, [a, b]) {
+  const k = Math.cos(p[1] * DEG);
+  const [ax, ay, bx, by, px, py] = [a[0] * k, a[1], b[0] * k, b[1], p[0] * k, p[1]];
+  const [dx, dy] = [bx - ax, by - ay];
+  const t = dx || dy ? Math.max(0, Math.min(1, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy))) : 0;
+  return Math.hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+// The outline segments of a shape by grid cell, each in every cell its box touches.
+function segmentGrid(shape) {
+  const grid = new Map();
+  for (const seg of segmentsOf(shape)) {
+    const [[x0, y0], [x1, y1]] = seg;
+    for (let gx = Math.floor((Math.min(x0, x1) - BORDER_TOLERANCE) / GRID); gx <= Math.floor((Math.max(x0, x1) + BORDER_TOLERANCE) / GRID); gx++) {
+      for (let gy = Math.floor((Math.min(y0, y1) - BORDER_TOLERANCE) / GRID); gy <= Math.floor((Math.max(y0, y1) + BORDER_TOLERANCE) / GRID); gy++) {
+        const key = `${gx},${gy}`;
+        if (!grid.has(key)) grid.set(key, []);
+        grid.get(key).push(seg);
+      }
+    }
+  }
+  return grid;
+}
+
+/**
+ * Whether two countries meet on land: points of one outline lie on the other's outline, and some of
+ * them outside the large lakes. Tanzania and DR Congo meet only in the middle of Lake Tanganyika.
+ */
+export function meetOnLand(a, b) {
+  const grid = segmentGrid(a);
+  let onLand = 0;
+  for (const p of outlinePoints(b)) {
+    const near = (grid.get(cellKey(...p)) ?? []).some((seg) => distanceToSegment(p, seg) <= BORDER_TOLERANCE);
+    if (near && !inLake(p) && ++onLand >= MIN_LAND_BORDER_POINTS) return true;
+  }
+  return false;
+}
+
 const MIN_NEIGHBOUR_AREA = 5_000; // km²: smaller ones (Andorra, Vatican, Monaco...) vanish on the map
 const MAX_AREA_RATIO = 25; // beyond this the smaller country is a speck next to the larger one
 const MAX_MAIN_GAP = 1 * DEG; // mainlands this close touch; farther only an exclave or overseas part does
 
 /**
  * The neighbour a country's map question highlights: a land neighbour of a comparable size whose
- * mainland touches the country's mainland, or the one named in data/neighbours.json.
+ * mainland touches the country's mainland on land (not only across a lake), or the one named in
+ * data/neighbours.json.
  */
 export function chooseNeighbour(fact, byCca3, config) {
   const named = config.maritime[fact.code] ?? config.chosen[fact.code];
@@ -157,6 +211,7 @@ export function chooseNeighbour(fact, byCca3, config) {
       return ratio <= MAX_AREA_RATIO && ratio >= 1 / MAX_AREA_RATIO;
     })
     .filter((cca3) => shapeOf(cca3) && gap(own, mainLandmass(shapeOf(cca3))) <= MAX_MAIN_GAP)
+    .filter((cca3) => meetOnLand(shapeOf(fact.cca3), shapeOf(cca3)))
     .sort();
   if (!candidates.length) throw new Error(`${fact.code}: no neighbour fits the map question; name one in data/neighbours.json`);
   return stablePick(candidates, fact.code);

@@ -1,11 +1,12 @@
 // The neighbour question's pictures: a map around the race country (gold, with its name) and one
-// neighbour (red, with a question mark), the question itself written across the top in the
-// table's language. The race shows a picture query without any text, so the picture has to ask.
+// neighbour (red, with a question mark), the large lakes over both, the question itself written
+// across the top in the table's language. The race shows a picture query without any text, so the picture has to ask.
 import path from 'node:path';
 import * as d3 from 'd3-geo';
 import { ASSETS_DIR, NOTO_BOLD } from './paths.mjs';
 import { neighbourFolder } from './columns.mjs';
 import { allShapes, landBase, mainLandmass, shapeOf } from './geo.mjs';
+import { largeLakes } from './lakes.mjs';
 import { genitive } from './turkish.mjs';
 import * as C from './palette.mjs';
 import { convert, inParallel, optimisePng, svgTextToPng, tempFile } from './raster.mjs';
@@ -16,6 +17,7 @@ const FRAME = { x0: 24, y0: 104, x1: 776, y1: 584, radius: 22 };
 const CAPTION = { x: 24, y: 10, w: 752, h: 86 };
 const FIT_PADDING = 36;
 const LABEL_SIZE = 24;
+const MIN_LAKE_PIXELS = 30; // smaller lakes would only speckle the map
 
 export function caption(lang, home) {
   if (lang === 'en') return `Which neighbour of ${home.article ? 'the ' : ''}${home.name.en} is highlighted?`;
@@ -45,7 +47,7 @@ function clampLabel(x, y, text) {
   return [Math.min(Math.max(x, FRAME.x0 + half + 8), FRAME.x1 - half - 8), Math.min(Math.max(y, FRAME.y0 + LABEL_SIZE + 6), FRAME.y1 - 10)];
 }
 
-export function neighbourMapSvg({ home, homeName, neighbourCca3, world, land }) {
+export function neighbourMapSvg({ home, homeName, neighbourCca3, world, lakes, land }) {
   const homeShape = shapeOf(home.cca3);
   const neighbourShape = shapeOf(neighbourCca3);
   const focus = merged(mainLandmass(homeShape), mainLandmass(neighbourShape));
@@ -58,7 +60,9 @@ export function neighbourMapSvg({ home, homeName, neighbourCca3, world, land }) 
     .clipExtent([[FRAME.x0, FRAME.y0], [FRAME.x1, FRAME.y1]]);
   const geoPath = d3.geoPath(projection);
   const view = 2.2 * reach(focus, centre) + 0.1;
-  const nearby = world.filter((w) => d3.geoDistance(w.centre, centre) - w.radius < view && w.shape !== homeShape && w.shape !== neighbourShape);
+  const inView = (w) => d3.geoDistance(w.centre, centre) - w.radius < view;
+  const nearby = world.filter((w) => inView(w) && w.shape !== homeShape && w.shape !== neighbourShape);
+  const nearbyLakes = lakes.filter((l) => inView(l) && geoPath.area(l.shape) >= MIN_LAKE_PIXELS);
 
   const [lx, ly] = clampLabel(...geoPath.centroid(mainLandmass(homeShape)), homeName);
   const [qx, qy] = geoPath.centroid(mainLandmass(neighbourShape));
@@ -72,6 +76,11 @@ export function neighbourMapSvg({ home, homeName, neighbourCca3, world, land }) 
     ...nearby.map((w) => pathElement(geoPath(w.shape), { fill: C.LAND_NEUTRAL, stroke: C.LAND_NEUTRAL_EDGE, 'stroke-width': 0.8, 'stroke-linejoin': 'round' })),
     pathElement(geoPath(neighbourShape), { fill: C.HIGHLIGHT_FILL, stroke: C.HIGHLIGHT_EDGE, 'stroke-width': 2.5, 'stroke-linejoin': 'round' }),
     pathElement(geoPath(homeShape), { fill: C.HOME_FILL, stroke: C.NAVY, 'stroke-width': 2, 'stroke-linejoin': 'round' }),
+    // Over the countries, so that a border through a lake does not read as land. Some lakes come in
+    // pieces (the Caspian Sea in two): the fills, with a hairline of their own colour, go over all the
+    // edges, so that only the shores show and no seam between two pieces.
+    ...nearbyLakes.map((l) => pathElement(geoPath(l.shape), { fill: C.SEA_LIGHT, stroke: C.LAKE_EDGE, 'stroke-width': 3, 'stroke-linejoin': 'round' })),
+    ...nearbyLakes.map((l) => pathElement(geoPath(l.shape), { fill: C.SEA_LIGHT, stroke: C.SEA_LIGHT, 'stroke-width': 1, 'stroke-linejoin': 'round' })),
     `<circle cx="${qx.toFixed(1)}" cy="${qy.toFixed(1)}" r="21" fill="#ffffff" stroke="${C.HIGHLIGHT_EDGE}" stroke-width="3"/>`,
     `<text x="${qx.toFixed(1)}" y="${(qy + 10).toFixed(1)}" font-family="Noto Sans" font-weight="700" font-size="30" text-anchor="middle" fill="${C.HIGHLIGHT_EDGE}">?</text>`,
     `<text x="${lx.toFixed(1)}" y="${ly.toFixed(1)}" font-family="Noto Sans" font-weight="700" font-size="${LABEL_SIZE}" text-anchor="middle" fill="${C.NAVY}" stroke="#ffffff" stroke-width="5" stroke-linejoin="round" paint-order="stroke">${escapeXml(homeName)}</text>`,
@@ -90,10 +99,11 @@ async function addCaption(png, text, out) {
 
 export async function makeNeighbourMaps(facts) {
   const world = indexShapes(allShapes());
+  const lakes = indexShapes(largeLakes().map((l) => l.shape));
   const land = landBase();
-  const jobs = facts.flatMap((f) => ['en', 'tr'].map((lang) => ({ f, lang })));
+  const jobs = facts.filter((f) => f.neighbour).flatMap((f) => ['en', 'tr'].map((lang) => ({ f, lang })));
   await inParallel(jobs, async ({ f, lang }) => {
-    const svg = neighbourMapSvg({ home: f, homeName: f.name[lang], neighbourCca3: f.neighbour.cca3, world, land });
+    const svg = neighbourMapSvg({ home: f, homeName: f.name[lang], neighbourCca3: f.neighbour.cca3, world, lakes, land });
     const map = await tempFile('.png');
     await svgTextToPng(svg, map, ...MAP_SIZE);
     const withCaption = await tempFile('.png');

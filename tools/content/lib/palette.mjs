@@ -3,6 +3,7 @@
 export const NAVY = '#1d3557';
 export const SEA = '#3f8fd2';
 export const SEA_LIGHT = '#a9d6f5';
+export const LAKE_EDGE = '#5b9bd0';
 export const ICE = '#f1f5f9';
 export const LAND_NEUTRAL = '#ece6d6';
 export const LAND_NEUTRAL_EDGE = '#b7ad96';

@@ -13,7 +13,12 @@ export function trUpperFirst(text) {
   return text.charAt(0).toLocaleUpperCase('tr') + text.slice(1);
 }
 
+// Loan names whose last syllable is said with a front vowel although it is written with a back one:
+// the "l" of French "Sénégal" is soft, so Turkish writes Senegal’in, Senegal’de (as for "gol", "rol").
+const FRONT_HARMONY = { Senegal: 'e' };
+
 function lastVowel(word) {
+  if (FRONT_HARMONY[word]) return FRONT_HARMONY[word];
   const lower = trLower(word);
   for (let i = lower.length - 1; i >= 0; i--) {
     if (VOWELS.includes(lower[i])) return lower[i];

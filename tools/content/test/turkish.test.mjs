@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { genitive, locative } from '../lib/turkish.mjs';
 
-test('genitive and locative follow vowel harmony, buffer letters and hard consonants', () => {
+test('genitive and locative follow vowel harmony, buffer letters and hard consonants', { timeout: 10_000 }, () => {
   const cases = [
     ['Fransa', 'Fransa’nın', 'Fransa’da'],
     ['Türkiye', 'Türkiye’nin', 'Türkiye’de'],
@@ -16,6 +16,7 @@ test('genitive and locative follow vowel harmony, buffer letters and hard conson
     ['Birleşik Krallık', 'Birleşik Krallık’ın', 'Birleşik Krallık’ta'],
     ['Amerika Birleşik Devletleri', 'Amerika Birleşik Devletleri’nin', 'Amerika Birleşik Devletleri’nde'],
     ['Birleşik Arap Emirlikleri', 'Birleşik Arap Emirlikleri’nin', 'Birleşik Arap Emirlikleri’nde'],
+    ['Senegal', 'Senegal’in', 'Senegal’de'], // a soft "l", said with a front vowel
   ];
   for (const [name, gen, loc] of cases) {
     assert.equal(genitive(name), gen);
