@@ -109,6 +109,7 @@ const std::vector<BenchScene>& benchScenes() {
       {"race", "the flight with a question on screen", raceQuestion, holdQuestion},
       {"podium", "the podium with the trophy", podium, {}},
       {"menu", "the main menu with a finger dragging the globe round", startIn("MainMenu"), dragTheGlobe()},
+      {"character", "the character screen", startIn("CharSelection"), {}},
   };
   return scenes;
 }
