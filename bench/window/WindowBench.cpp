@@ -11,9 +11,9 @@
 //
 // Prints one line of "key=value" figures: the frame-time distribution (fps, mean, median, 90th and 99th
 // percentile, frames over 16.7 ms and over 50 ms), the processor time of a frame summed over every
-// thread (the software renderer's too: steadier than the wall clock on a busy machine), the peak resident
-// memory, and the wall-clock time of
-// the first shown frame (nanoseconds since the epoch, for a script that noted when it launched the
+// thread (the software renderer's too: steadier than the wall clock on a busy machine), the 3D picture's
+// share of the screen at the end (the render scale), the peak resident memory, and the wall-clock time
+// of the first shown frame (nanoseconds since the epoch, for a script that noted when it launched the
 // process).
 #include <sys/resource.h>
 
@@ -114,6 +114,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   setFeatures(e, outline);
+  // The frames as a player's game draws them (the render scale adapts when the settings ask for it); the
+  // outline's cost is compared at the picture's fixed size.
+  if (!ab) session.backend->playing();
   auto frame = [&] {
     if (scene->hold) scene->hold(e);
     return session.frame(kStep);
@@ -163,6 +166,7 @@ int main(int argc, char** argv) {
         name.c_str(), size.x, size.y, onMs, off, onMs / off, scope == scopes.end() ? 0.0 : scope->second);
     return 0;
   }
+  const engine::gl::Renderer& renderer = static_cast<const engine::SdlWindow&>(*session.backend).renderer();
   const FrameTimes::Summary s = times.summary(std::chrono::duration<double>(last - start).count());
   const double processorPerFrame =
       (processorMs() - processorStart) / static_cast<double>(std::max<size_t>(s.frames, 1));
@@ -170,8 +174,9 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   std::printf(
       "scene=%s size=%dx%d outline=%d frames=%zu fps=%.1f mean_ms=%.2f median_ms=%.2f p90_ms=%.2f p99_ms=%.2f "
-      "over16_7=%zu over50=%zu cpu_ms=%.2f peak_rss_mb=%.1f first_frame_ns=%lld\n",
+      "over16_7=%zu over50=%zu cpu_ms=%.2f scale=%.2f peak_rss_mb=%.1f first_frame_ns=%lld\n",
       name.c_str(), size.x, size.y, outline ? 1 : 0, s.frames, s.fps, s.meanMs, s.medianMs, s.p90Ms, s.p99Ms, s.over16,
-      s.over50, processorPerFrame, static_cast<double>(usage.ru_maxrss) / 1024.0, nanosecondsSinceEpoch(firstFrame));
+      s.over50, processorPerFrame, static_cast<double>(renderer.scale().current()),
+      static_cast<double>(usage.ru_maxrss) / 1024.0, nanosecondsSinceEpoch(firstFrame));
   return 0;
 }

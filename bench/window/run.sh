@@ -25,8 +25,8 @@ field() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p"; }
 scenes=$("$BENCH" --list | grep -v -x -e floor -e test)
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "| scene | size | threads | fps | median ms | p90 ms | p99 ms | frames > 16.7 ms | frames > 50 ms | floor fps | x floor | outline on / off |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| scene | size | threads | fps | median ms | p90 ms | p99 ms | frames > 16.7 ms | frames > 50 ms | 3D scale | floor fps | x floor | outline on / off |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 for size in 540x960 1080x1920; do
   for threads in 2 all; do
     run() {
@@ -44,6 +44,7 @@ for size in 540x960 1080x1920; do
       m=$(echo "$line" | field median_ms)
       echo "| $scene | ${size/x/ x } | $threads | $(echo "$line" | field fps) | $m | $(echo "$line" | field p90_ms) |" \
         "$(echo "$line" | field p99_ms) | $(echo "$line" | field over16_7) | $(echo "$line" | field over50) |" \
+        "$(echo "$line" | field scale) |" \
         "$(echo "$floor" | field fps) | $(awk -v a="$m" -v b="$fm" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }') |" \
         "$(echo "$ab" | field outline_ratio) |"
     done

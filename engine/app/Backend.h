@@ -32,6 +32,10 @@ class Backend {
   virtual int displayRate() const { return 0; }
   // Tells the window (if any) that the engine is ready, e.g. for a test driver waiting on the log.
   virtual void ready() {}
+  // The frames follow the wall clock from now on (someone plays; no script drives them): the window
+  // may change how it draws to keep to its frame rate (the render scale's autoScale). Scripted runs
+  // and tests never call it, so their pictures do not depend on the machine's speed.
+  virtual void playing() {}
 };
 
 }  // namespace engine

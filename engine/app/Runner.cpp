@@ -48,6 +48,7 @@ int play(Engine& engine, Backend& backend) {
   // No more frames than the display shows; without a display that paces them, the settings' rate.
   const int display = backend.displayRate();
   FramePacer pacer(display > 0 ? display : std::max(engine.settings().getInt("render.maxFps", kDefaultMaxFps), 1));
+  backend.playing();
   auto last = clock::now();
   bool first = true;
   while (true) {

@@ -197,6 +197,8 @@ bool SdlWindow::screenshot(Engine& engine, const std::string& file, std::string&
   return writePng(file, rgba, size, error);
 }
 
+void SdlWindow::playing() { renderer_->adaptScale(true); }
+
 void SdlWindow::ready() {
   SDL_RaiseWindow(window_);
   Log::info("ready: window \"{}\" {}x{}", options_.title, drawable_.x, drawable_.y);

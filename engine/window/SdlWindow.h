@@ -31,6 +31,7 @@ class SdlWindow : public Backend {
   bool windowed() const override { return true; }
   int displayRate() const override;
   void ready() override;
+  void playing() override;
 
   const gl::Renderer& renderer() const { return *renderer_; }
 

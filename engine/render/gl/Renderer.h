@@ -45,6 +45,9 @@ class Renderer {
   const LabelCache* labels() const { return labels_.get(); }
   const SceneContext& context() const { return *context_; }
   const RenderScale& scale() const { return scale_; }
+  // With render.autoScale set, the render scale follows the frames' drawing time only while this is on
+  // (someone plays); otherwise the share stays at render.scale.
+  void adaptScale(bool on) { adapting_ = on; }
 
  private:
   void bindEngine(Engine& engine);
@@ -64,6 +67,7 @@ class Renderer {
   RenderScale scale_;
   std::vector<Camera*> cameras_;
   glm::ivec2 shownSize_{0};
+  bool adapting_ = false;
   Image capture_;
   uint64_t frames_ = 0;
 };

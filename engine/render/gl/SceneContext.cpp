@@ -116,16 +116,16 @@ void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
   renderers_.clear();
   particles_.clear();
   light_ = nullptr;
-  std::vector<Light*> lights;
+  lights_.clear();
   for (Object* root : engine.roots()) {
     if (root->destroyPending()) continue;
     root->collect(renderers_);
     root->collect(particles_);
-    root->collect(lights);
+    root->collect(lights_);
   }
   std::erase_if(renderers_, [](const MeshRenderer* r) { return !r->enabled() || !r->mesh; });
   std::erase_if(particles_, [](const ParticleEffect* p) { return !p->enabled(); });
-  for (const Light* l : lights)
+  for (const Light* l : lights_)
     if (l->enabled()) {
       light_ = l;
       break;
@@ -474,7 +474,7 @@ void SceneContext::markNear(const Mesh::Bounds& box, const glm::mat4& objectToCl
 }
 
 void SceneContext::buildSpans(int reach) {
-  // The noted tiles grown by the reach (in whole tiles, rounded up), rows then columns.
+  // The noted tiles grown by the reach, in whole tiles rounded up.
   const int grow = (reach + 1 + kTile - 1) / kTile;
   dilated_.assign(near_.size(), 0);
   for (int y = 0; y < tiles_.y; ++y)

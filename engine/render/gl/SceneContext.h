@@ -108,6 +108,7 @@ class SceneContext : public RenderContext {
   const RenderPipeline* pipeline_ = nullptr;
   std::vector<MeshRenderer*> renderers_;
   std::vector<ParticleEffect*> particles_;
+  std::vector<Light*> lights_;
   std::vector<std::pair<float, const MeshRenderer*>> sorted_;
   std::vector<float> particleVertices_;
   std::vector<ParticleBatch> particleBatches_;
