@@ -11,6 +11,7 @@ PACKAGES=(
   libgl1-mesa-dri libegl-dev libgles-dev
   libcpp-httplib-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev sqlite3 jq
   xvfb xauth xdotool fonts-noto-core
   librsvg2-bin imagemagick
 )

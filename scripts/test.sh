@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, and
 # runs every test: unit and scenario tests, window tests (offscreen and under Xvfb), the content
-# generator's tests and the content check.
+# generator's tests and the content check, then every fuzz target for a few seconds (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-deps.sh
@@ -12,4 +12,6 @@ cmake --build build-test
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 ./tools/content/test.sh
 ./build-test/app/atlasrace --check-content --quiet
+# A few seconds of every fuzz target, so that a regression in a parser shows up in every run.
+./scripts/fuzz.sh -t "${ATLAS_FUZZ_SECONDS:-4}"
 echo "All tests passed."

@@ -96,7 +96,8 @@ AnimationTrack& AnimationTrack::key(Keyframe k) {
 
 glm::vec4 AnimationTrack::sample(float time) const {
   if (keys_.empty()) return glm::vec4(0.0f);
-  if (time <= keys_.front().time) return keys_.front().value;
+  // Written so that a time that is not a number holds the first key: it must never search the keys.
+  if (!(time > keys_.front().time)) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   // The segment [a, b) holding `time`; with two keys at one time the later one wins from then on.
   auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });

@@ -71,6 +71,7 @@ void Animator::reset() {
   clipTime_ = 0;
   poseWritten_ = false;
   triggersPending_ = false;
+  speedWarned_ = false;
   if (!controller_) return;
   for (const auto& p : controller_->parameters()) {
     Value v;
@@ -148,7 +149,15 @@ void Animator::lateUpdate() {
   float speed = s.speed;
   if (s.speedParameter >= 0) speed *= values_[static_cast<size_t>(s.speedParameter)].f;
   stateTime_ += dt;
-  clipTime_ += static_cast<double>(dt) * speed;
+  // A speed that is not a finite number would leave the clip's time meaningless for good: the clip holds.
+  const double step = static_cast<double>(dt) * speed;
+  if (std::isfinite(step)) {
+    clipTime_ += step;
+  } else if (!speedWarned_) {
+    speedWarned_ = true;
+    Log::warning("The animation controller '{}' on '{}': the state '{}' has the speed {}; its clip holds where it is",
+                 controller_->name(), object().path(), s.name, speed);
+  }
   writePose();
   if (triggersPending_ || s.checksEveryFrame) takeTransitions();
 }

@@ -120,7 +120,8 @@ class Animator : public ComponentT<Animator> {
   bool running_ = false;  // started: tracks bound, a state entered
   bool evaluating_ = false;
   bool triggersPending_ = false;
-  unsigned generation_ = 0;  // changes with the controller, so a callback that swaps it ends the evaluation
+  bool speedWarned_ = false;  // a speed that is not a finite number was logged
+  unsigned generation_ = 0;   // changes with the controller, so a callback that swaps it ends the evaluation
 };
 
 }  // namespace engine

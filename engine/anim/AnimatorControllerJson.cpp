@@ -2,6 +2,8 @@
 // written, so the builder's checks name the same fields as the file ("transitions[2].to").
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -56,7 +58,11 @@ std::string text(const json& obj, const std::string& where, std::string_view key
 
 float number(const json& v, const std::string& where) {
   if (!v.is_number()) fail(where, "must be a number");
-  return v.get<float>();
+  const double d = v.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+    fail(where, fmt::format("must be a number from {} to {}", -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::max()));
+  return static_cast<float>(d);
 }
 
 std::optional<float> optionalNumber(const json& obj, const std::string& where, std::string_view key) {
@@ -176,6 +182,10 @@ void readParameters(const json& root, AnimatorController::Builder& b) {
       b.boolParameter(name, def && def->get<bool>());
     } else if (type == "int") {
       if (def && !def->is_number_integer()) fail(dw, "must be a whole number");
+      if (def && (def->get<double>() < std::numeric_limits<int>::min() ||
+                  def->get<double>() > std::numeric_limits<int>::max()))
+        fail(dw, fmt::format("must be a whole number from {} to {}", std::numeric_limits<int>::min(),
+                             std::numeric_limits<int>::max()));
       b.intParameter(name, def ? def->get<int>() : 0);
     } else if (type == "float") {
       b.floatParameter(name, def ? number(*def, dw) : 0.0f);
@@ -254,7 +264,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::fromJson(const jso
   } catch (const BadField& e) {
     error = e.message;
   } catch (const json::exception& e) {
-    error = e.what();  // a number out of range for its type
+    error = e.what();
   }
   return nullptr;
 }

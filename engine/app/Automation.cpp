@@ -1,10 +1,12 @@
 #include "engine/app/Automation.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Backend.h"
+#include "engine/app/ProtocolFields.h"
 #include "engine/app/ServiceCommands.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
@@ -25,27 +27,6 @@ using nlohmann::json;
 
 namespace {
 
-struct BadRequest : std::invalid_argument {
-  using std::invalid_argument::invalid_argument;
-};
-
-const json& field(const json& r, const char* name) {
-  if (!r.contains(name)) throw BadRequest(std::string("missing \"") + name + "\"");
-  return r[name];
-}
-
-std::string stringField(const json& r, const char* name) {
-  const json& v = field(r, name);
-  if (!v.is_string()) throw BadRequest(std::string("\"") + name + "\" must be a string");
-  return v.get<std::string>();
-}
-
-double numberField(const json& r, const char* name) {
-  const json& v = field(r, name);
-  if (!v.is_number()) throw BadRequest(std::string("\"") + name + "\" must be a number");
-  return v.get<double>();
-}
-
 json colorJson(const glm::vec4& c) { return json::array({c.r, c.g, c.b, c.a}); }
 
 void describeTree(const Object& o, json& out) {
@@ -57,6 +38,18 @@ void describeTree(const Object& o, json& out) {
 std::string formatDate(const DateTime& t) {
   const auto c = t.civil();
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour, c.minute, c.second);
+}
+
+// The shift of "clock" in seconds, such that the clock stays within the dates it can tell.
+double clockShift(const Clock& clock, const json& r) {
+  const double first = static_cast<double>(DateTime::fromCivil({1, 1, 1, 0, 0, 0}).ticks);
+  const double last = static_cast<double>(DateTime::fromCivil({9999, 12, 31, 23, 59, 59}).ticks);
+  const double span = (last - first) / TimeSpan::kTicksPerSecond;
+  const double s = numberField(r, "shiftSeconds", -span, span);
+  const double to = static_cast<double>(clock.now().ticks) + s * TimeSpan::kTicksPerSecond;
+  if (!(to >= first && to <= last))
+    throw BadRequest("\"shiftSeconds\" would move the clock out of the years 1 to 9999");
+  return s;
 }
 
 }  // namespace
@@ -129,7 +122,7 @@ bool Automation::runFramesUntilCondition(int n, const json& until) {
 bool Automation::runFramesUntil(int n, const json& until) {
   if (!until.is_object()) throw BadRequest("\"until\" must be an object with a \"path\"");
   if (!until.contains("path")) return runFramesUntilCondition(n, until);
-  const std::string path = stringField(until, "path");
+  const std::string path = pathField(until, "path");
   const char* keys[] = {"active", "interactable", "text"};
   const char* key = nullptr;
   for (const char* k : keys)
@@ -170,7 +163,7 @@ bool Automation::runFramesUntil(int n, const json& until) {
 }
 
 Object& Automation::objectAt(const json& r) {
-  const std::string path = stringField(r, "path");
+  const std::string path = pathField(r, "path");
   Object* o = engine_.find(path);
   if (!o) throw BadRequest("no object at \"" + path + "\"");
   return *o;
@@ -216,18 +209,17 @@ json Automation::dispatch(const json& r) {
   const std::string what = stringField(r, "do");
 
   if (what == "frames") {
-    const double n = numberField(r, "n");
-    if (n < 0 || n != std::floor(n)) throw BadRequest("\"n\" must be a whole number of frames, 0 or more");
+    const int n = wholeNumberField(r, "n", 0, std::numeric_limits<int>::max());
     if (r.contains("until")) {
-      const bool met = runFramesUntil(static_cast<int>(n), r["until"]);
+      const bool met = runFramesUntil(n, r["until"]);
       return {{"ok", true}, {"time", engine_.time().time()}, {"met", met}};
     }
-    runFrames(static_cast<int>(n));
+    runFrames(n);
     return {{"ok", true}, {"time", engine_.time().time()}};
   }
   if (what == "wait") {
-    const double s = numberField(r, "seconds");
-    if (s < 0) throw BadRequest("\"seconds\" must not be negative");
+    // No more frames than an int counts.
+    const double s = numberField(r, "seconds", 0, std::numeric_limits<int>::max() * static_cast<double>(step_));
     const int n = static_cast<int>(std::ceil(s / step_ - 1e-6));
     if (r.contains("until")) {
       const bool met = runFramesUntil(n, r["until"]);
@@ -243,7 +235,7 @@ json Automation::dispatch(const json& r) {
     return d;
   }
   if (what == "inspect") {
-    const std::string name = stringField(r, "component");
+    const std::string name = nameField(r, "component");
     Component* c = engine_.findInspectable(name);
     if (!c) throw BadRequest("no live component named \"" + name + "\"");
     json fields;
@@ -268,7 +260,9 @@ json Automation::dispatch(const json& r) {
     } else {
       throw BadRequest("\"phase\" must be down, move or up");
     }
-    const glm::vec2 at(static_cast<float>(numberField(r, "x")), static_cast<float>(numberField(r, "y")));
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    const glm::vec2 at(static_cast<float>(numberField(r, "x", -kFloatMax, kFloatMax)),
+                       static_cast<float>(numberField(r, "y", -kFloatMax, kFloatMax)));
     engine_.input().queuePointer({p, at});
     runFrames(1);
     return {{"ok", true}};
@@ -293,7 +287,7 @@ json Automation::dispatch(const json& r) {
     return {{"ok", true}, {"text", f->text()}};
   }
   if (what == "clock") {
-    engine_.clock().shift(numberField(r, "shiftSeconds"));
+    engine_.clock().shift(clockShift(engine_.clock(), r));
     return {{"ok", true}, {"now", formatDate(engine_.clock().now())}};
   }
   if (what == "log") {
@@ -324,7 +318,7 @@ json Automation::dispatch(const json& r) {
   }
   if (what == "screenshot") {
     std::string error;
-    if (!backend_.screenshot(engine_, stringField(r, "file"), error)) throw std::runtime_error(error);
+    if (!backend_.screenshot(engine_, pathField(r, "file"), error)) throw std::runtime_error(error);
     return {{"ok", true}};
   }
   if (what == "quit") {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct AudioCall {
 };
 
 // Where sound sources make their sound. The silent backend plays nothing; the window's backend plays
-// through the speakers. Both keep the list of calls for scripts and tests.
+// through the speakers. Both keep the list of calls for scripts and tests: at most the last
+// kMaxKeptCalls between two drains, so that a long game that nobody drains does not grow without bound.
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
@@ -33,7 +35,12 @@ class AudioBackend {
   // Once a frame, with the frame's game-time duration.
   virtual void update(float dt) = 0;
 
-  void record(AudioCall call) { calls_.push_back(std::move(call)); }
+  static constexpr size_t kMaxKeptCalls = 1000;
+
+  void record(AudioCall call) {
+    if (calls_.size() >= kMaxKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxKeptCalls / 10);
+    calls_.push_back(std::move(call));
+  }
   std::vector<AudioCall> drainCalls() {
     std::vector<AudioCall> out;
     out.swap(calls_);

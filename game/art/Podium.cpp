@@ -19,26 +19,35 @@ constexpr glm::vec4 kBronzeDeep{0.66f, 0.38f, 0.2f, 1.0f};
 constexpr Step kSteps[] = {{0, 1.2f, palette::kGold, palette::kGoldDeep},
                            {-kStep, 0.85f, palette::kSilver, palette::kSilverDeep},
                            {kStep, 0.55f, palette::kBronze, kBronzeDeep}};
-constexpr glm::vec3 kFourth{2.75f, 0.08f, -0.3f};
+constexpr glm::vec3 kFourth{2.75f, 0.08f, 0.0f};
 
-// The strokes of a number on a step's front, as on a display: a, b, c, d, e, f, g clockwise from the
-// top with g across the middle, on a cell 0.26 wide and 0.38 high centred on `centre`.
+// A place number painted on a step's front: flat strokes a hair in front of the face, as on a display
+// (a top, upper right, middle, lower left or right, bottom), on a cell kDigit wide and high centred on
+// `centre`. Flat, so the outline pass draws no edge around them and nothing of them stands out of the
+// step.
+constexpr glm::vec2 kDigit{0.28f, 0.4f};
+constexpr float kStroke = 0.085f;
 void numeral(engine::MeshBuilder& b, int n, glm::vec3 centre, glm::vec4 color) {
-  const float w = 0.26f, h = 0.38f, t = 0.075f, d = 0.05f;
-  const glm::vec3 across{w, t, d}, down{t, h * 0.5f + t * 0.5f, d};
-  auto stroke = [&](glm::vec3 offset, glm::vec3 size) { b.add(shapes::box(size), at(centre + offset), color); };
+  const float w = kDigit.x, h = kDigit.y, t = kStroke;
+  // Each stroke is a flat rectangle facing -z, given by its centre and size on the face.
+  auto stroke = [&](glm::vec2 middle, glm::vec2 size) {
+    b.add(shapes::plane(size), at(centre + glm::vec3(middle, 0.0f), {-90, 0, 0}), color);
+  };
+  const float side = w * 0.5f - t * 0.5f, row = h * 0.5f - t * 0.5f;
+  const glm::vec2 across{w, t}, half{t, h * 0.5f};
   if (n == 1) {
-    // A single upright with a small flag, centred: the display form of 1 would sit off to one side.
-    stroke({0.02f, 0, 0}, {t, h + t, d});
-    b.add(shapes::box({t, 0.13f, d}), at(centre + glm::vec3(-0.05f, h * 0.5f - 0.04f, 0), {0, 0, -50}), color);
+    // An upright with a short flag to its left at the top.
+    stroke({side * 0.4f, 0}, {t, h});
+    b.add(shapes::plane({t, h * 0.3f}), at(centre + glm::vec3(side * 0.4f - 0.07f, row - 0.045f, 0), {-90, 0, 50}),
+          color);
     return;
   }
-  const float x = (w - t) * 0.5f, y = (h)*0.5f;
-  stroke({0, y, 0}, across);                      // a
-  stroke({x, y * 0.5f, 0}, down);                 // b
-  stroke({0, 0, 0}, across);                      // g
-  stroke({0, -y, 0}, across);                     // d
-  stroke({n == 2 ? -x : x, -y * 0.5f, 0}, down);  // e for 2, c for 3
+  stroke({0, row}, across);                       // top
+  stroke({0, 0}, across);                         // middle
+  stroke({0, -row}, across);                      // bottom
+  stroke({side, h * 0.25f}, half);                // upper right
+  if (n == 2) stroke({-side, -h * 0.25f}, half);  // lower left
+  if (n == 3) stroke({side, -h * 0.25f}, half);   // lower right
 }
 
 }  // namespace
@@ -50,7 +59,7 @@ std::shared_ptr<engine::Mesh> podium() {
     const float body = s.height - kTopPlate;
     b.add(shapes::box({kStep, body, kStep}), at({s.x, body * 0.5f, 0}), palette::kWhite);
     b.add(shapes::box({kStep + 0.06f, kTopPlate, kStep + 0.06f}), at({s.x, s.height - kTopPlate * 0.5f, 0}), s.plate);
-    numeral(b, i + 1, {s.x, body * 0.5f, -kStep * 0.5f - 0.025f}, s.numeral);
+    numeral(b, i + 1, {s.x, body * 0.5f, -kStep * 0.5f - 0.004f}, s.numeral);
   }
   b.add(shapes::cylinder(0.55f, kFourth.y, 10), at({kFourth.x, kFourth.y * 0.5f, kFourth.z}), palette::kPaleGrey);
   return std::make_shared<engine::Mesh>(b.build());

@@ -87,14 +87,18 @@ std::array<int, 3> MainMenuManager::creditedSinceShown() const {
   return {counts[0] - jokerNums[0], counts[1] - jokerNums[1], counts[2] - jokerNums[2]};
 }
 
+bool MainMenuManager::countersCovered() const { return servicePanels_ > 0 || dailyOffered_; }
+
 void MainMenuManager::CountJokers() {
   if (broken_ || !PlayerData::instance) return;
-  if (animating_) {
-    // The running animation flies what it counted at its start; this credit flies right after it.
+  if (animating_ || countersCovered()) {
+    // The running animation flies what it counted at its start, and icons flying into counters under a
+    // panel would go unseen: this credit flies once they are free.
     countQueued_ = true;
     return;
   }
   animating_ = true;
+  countQueued_ = false;  // this animation counts every credit made so far
   hold();
   startRoutine(JokerSpawner(creditedSinceShown()));
 }

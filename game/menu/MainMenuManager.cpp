@@ -12,13 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/DataManager.h"
-#include "game/content/LocalizedText.h"
-#include "game/content/UiText.h"
 #include "game/menu/AdWait.h"
 #include "game/presentation/SceneSignals.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/presentation/SoundId.h"
 #include "game/progress/PlayerData.h"
+#include "game/progress/PlayerName.h"
 #include "game/progress/RealTimeKeeper.h"
 #include "game/progress/TutorialManager.h"
 #include "game/services/AdManager.h"
@@ -110,9 +109,7 @@ void MainMenuManager::startSequence() {
 
   const PlayerData* player = PlayerData::instance;
   const DataManager* data = DataManager::instance;
-  std::string name = player ? player->GetName() : std::string();
-  if (name.empty() && data && UiText::commonAnonymous < data->uiTexts.size())
-    name = data->uiTexts[UiText::commonAnonymous];
+  const std::string name = playerName(player, data);
   w_.scene.playerName->text = name;
   if (w_.scene.ticketPilot) w_.scene.ticketPilot->text = name;
 
@@ -254,6 +251,22 @@ engine::Routine MainMenuManager::WaitForInterstitial() {
 
 void MainMenuManager::InterstitialClosed() { release(); }
 
+// The shop and the code panel ----------------------------------------------------------------------
+
+bool MainMenuManager::OpenServicePanel() {
+  if (broken_ || leaving_ || !free()) return false;
+  ++servicePanels_;
+  hold();
+  return true;
+}
+
+void MainMenuManager::ServicePanelClosed() {
+  if (servicePanels_ == 0) return;
+  --servicePanels_;
+  release();
+  if (countQueued_) CountJokers();
+}
+
 void MainMenuManager::AdClosed() { waitAd = false; }
 
 void MainMenuManager::inspect(nlohmann::json& out) const {
@@ -295,6 +308,7 @@ void MainMenuManager::inspect(nlohmann::json& out) const {
       {"holds", holds_},
       {"leaving", leaving_},
       {"animating", animating_},
+      {"servicePanels", servicePanels_},
       {"pro", w_.pro},
       {"broken", broken_}};
 }

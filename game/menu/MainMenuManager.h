@@ -42,8 +42,8 @@ class TutorialManager;
 // (the statistics panel and postcards) and MainMenuTrophy.cpp (the trophy presentation, the review
 // request and the tutorials).
 //
-// The popups (reward animation, daily panel, trophy, tutorials, ads) never open over one another: each
-// holds the menu while it is up, and the menu is free when nothing holds it.
+// The popups (reward animation, daily panel, trophy, tutorials, ads, the shop and the code panel) never
+// open over one another: each holds the menu while it is up, and the menu is free when nothing holds it.
 class MainMenuManager : public engine::Component {
  public:
   // The globe's drag tuning.
@@ -160,9 +160,15 @@ class MainMenuManager : public engine::Component {
   void DragStatPanel();
   // A scene event (the statistics panel coming in): shows the postcards the first places have earned.
   void ManagePostcards();
+  // The shop or the campaign-code panel asks to open: only while nothing else holds the menu, which it
+  // then holds until ServicePanelClosed().
+  bool OpenServicePanel();
+  void ServicePanelClosed();
 
-  // Runs the reward animation for what was credited since the counters were last counted up; a credit
-  // made while an animation runs waits for it and is counted by the next one.
+  // Runs the reward animation for what was credited since the counters were last counted up. A credit
+  // made while an animation runs waits for it and is counted by the next one; one made while a panel
+  // covers the counters (the shop, the code panel, the daily panel before its claim) is counted once
+  // the panel has gone.
   void CountJokers();
 
   // Nothing holds the menu: no popup, reward animation, tutorial, trophy or ad is up.
@@ -215,6 +221,7 @@ class MainMenuManager : public engine::Component {
   std::array<int, 3> creditedSinceShown() const;
   engine::Routine JokerSpawner(std::array<int, 3> diffs);
   engine::Routine IndividualJokerRoutine(int id, float time);
+  bool countersCovered() const;
 
   // Daily reward (MainMenuDaily.cpp).
   void CheckDailyAvailable();
@@ -265,7 +272,8 @@ class MainMenuManager : public engine::Component {
   int holds_ = 0;              // popups holding the menu
   bool leaving_ = false;       // a hand-over to another scene has begun
   bool animating_ = false;     // a reward animation runs
-  bool countQueued_ = false;   // a credit came while it ran
+  bool countQueued_ = false;   // a credit came while it ran, or while the counters were covered
+  int servicePanels_ = 0;      // the shop or the code panel is open
   bool jokerRetry_ = false;    // a free joker waits for the menu to be free
   bool dailyOffered_ = false;  // the daily panel is up and its reward not yet claimed
   bool adLifeAsked_ = false;   // a rewarded ad for a life is showing

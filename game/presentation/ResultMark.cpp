@@ -5,26 +5,32 @@
 #include "engine/ui/Image.h"
 
 namespace atlas {
+namespace {
+void showIfChanged(engine::Object* o, bool on) {
+  if (o && o->activeSelf() != on) o->setActive(on);
+}
+}  // namespace
 
 void ResultMark::created() {
-  image_ = object().get<engine::Image>();
-  tick_ = object().find("Tick");
-  cross_ = object().find("Cross");
+  if (!image) image = object().get<engine::Image>();
 }
 
 void ResultMark::lateUpdate() {
-  if (!image_) return;
-  const glm::vec4 c = image_->color;
-  const bool green = c.r < 0.01f && c.g > 0.99f && c.b < 0.01f;
-  const bool red = c.r > 0.99f && c.g < 0.01f && c.b < 0.01f;
-  if (tick_ && tick_->activeSelf() != green) tick_->setActive(green);
-  if (cross_ && cross_->activeSelf() != red) cross_->setActive(red);
+  if (!image) return;
+  const glm::vec4 c = image->color;
+  const bool shown = image->object().activeInHierarchy();
+  const bool green = shown && c.r < 0.01f && c.g > 0.99f && c.b < 0.01f;
+  const bool red = shown && c.r > 0.99f && c.g < 0.01f && c.b < 0.01f;
+  showIfChanged(tick, green);
+  showIfChanged(cross, red);
+  showIfChanged(disc, green || red);
 }
 
 void ResultMark::remap(const engine::CloneContext& ctx) {
-  image_ = ctx.map(image_);
-  tick_ = ctx.map(tick_);
-  cross_ = ctx.map(cross_);
+  image = ctx.map(image);
+  tick = ctx.map(tick);
+  cross = ctx.map(cross);
+  disc = ctx.map(disc);
 }
 
 }  // namespace atlas

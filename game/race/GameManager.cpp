@@ -95,6 +95,9 @@ std::string GameManager::wiringProblem() const {
       {c.countryName != nullptr, "country label"},
       {c.jokerButtons.size() == 3, "three joker buttons"},
       {c.jokerCounts.size() == 3, "three joker count labels"},
+      {c.jokerLooks.size() == 3, "look of a spent joker on every joker button"},
+      {c.jokerCaptions != nullptr, "joker captions"},
+      {c.timeUp != nullptr, "time's-up notice"},
       {c.twoXTextAnim && c.twoXImageAnim && c.twoXHybridAnim, "three second-try indicators"},
       {c.poof != nullptr, "puff template"},
       {c.timeAnim != nullptr, "timer animation"},
@@ -121,7 +124,9 @@ std::string GameManager::wiringProblem() const {
       {c.flag && c.flagMat, "flag with its material"},
       {timer.timeText != nullptr, "time label"},
       {world.playerPlane != nullptr, "player's plane model"},
-      {podium.chars.size() == 4 && podium.names.size() == 4, "four podium slots with their names"},
+      {podium.chars.size() == 4 && podium.names.size() == 4 && podium.plates.size() == 4,
+       "four podium slots with their names on plates"},
+      {podium.scoreBoard && podium.score, "score board on the podium"},
       {podium.firstChars.size() == 6 && podium.secondChars.size() == 6 && podium.thirdChars.size() == 6 &&
            podium.fourthChars.size() == 6,
        "six characters on every podium slot"},
@@ -148,6 +153,8 @@ std::string GameManager::wiringProblem() const {
     if (!b) return none("joker button for every joker");
   for (const engine::Text* t : c.jokerCounts)
     if (!t) return none("count label for every joker");
+  for (const JokerLook* l : c.jokerLooks)
+    if (!l) return none("look of a spent joker on every joker button");
   for (const engine::RectTransform* r : c.names)
     if (!r || !r->object().getInChildren<engine::Text>(true)) return none("name label on every standings plate");
   for (size_t k = 0; k < 8; ++k)
@@ -167,6 +174,8 @@ std::string GameManager::wiringProblem() const {
     if (!m || m->materials.empty()) return none("painted model for every podium figure");
   for (const engine::Text* t : podium.names)
     if (!t) return none("name label on every podium slot");
+  for (const engine::Image* p : podium.plates)
+    if (!p) return none("name plate on every podium slot");
   for (size_t p = 0; p < 2; ++p)
     if (!trophy.trophies[p] || !trophy.trophies[p]->get<engine::Animator>() || !trophy.placementTexts[p])
       return none("trophy with its animation and text for first and second place");
@@ -215,6 +224,9 @@ void GameManager::created() {
                                                                    columns_.end());
 
   comps.countryName->text = country.name;
+  // Known before this race's result is saved: the first race is the one before any placement exists.
+  const auto& placements = player_->save.placements;
+  firstRace_ = std::none_of(placements.begin(), placements.end(), [](int32_t p) { return p > 0; });
   ChooseQuestion();
   SetNPCNames();
   PlayerPlacementChange(9);
@@ -264,6 +276,7 @@ engine::Routine GameManager::Init() {
 
   comps.questionBG->setTrigger(triggers::Enter);
   cameraAnimator()->setTrigger(triggers::Enter);
+  jokerCaptions(triggers::In);
   ResetTimer();
   co_await engine::wait(1.0f);
   timer.paused = false;
@@ -339,6 +352,7 @@ void GameManager::inspect(nlohmann::json& out) const {
         {"currentTime", timer.currentTime},
         {"paused", timer.paused}}},
       {"live", live()},
+      {"firstRace", firstRace_},
       {"hasDouble", hasDouble},
       {"currentQuestion", currentQuestion},
       {"totalDone", totalDone},

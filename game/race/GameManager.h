@@ -25,6 +25,7 @@ struct Country;
 class DataManager;
 class PlayerData;
 class Plane;
+class JokerLook;
 class Question;
 class QuestionFormatter;
 class SoundCaller;
@@ -64,9 +65,12 @@ class GameManager : public engine::Component {
     engine::Animator* twoXImageAnim = nullptr;
     engine::Animator* twoXHybridAnim = nullptr;
     std::vector<engine::Text*> jokerCounts;
-    engine::Object* poof = nullptr;  // template of the puff where an answer is taken away
+    std::vector<JokerLook*> jokerLooks;         // how each joker button shows that none is left
+    engine::Animator* jokerCaptions = nullptr;  // what each joker does: "In" shows it, "Out" hides it
+    engine::Object* poof = nullptr;             // template of the puff where an answer is taken away
     engine::Animator* timeAnim = nullptr;
-    bool timerOff = false;  // the warning state: the last-seconds animation runs
+    engine::Animator* timeUp = nullptr;  // the "Time's up!" notice; "In" shows it for a moment
+    bool timerOff = false;               // the warning state: the last-seconds animation runs
     engine::Object* jokerShineParent = nullptr;
     bool flashedJoker = false;
     Question* currentQuestion = nullptr;
@@ -108,12 +112,21 @@ class GameManager : public engine::Component {
     std::vector<engine::Object*> planes;
   };
 
+  // The colours of a name plate and its name.
+  struct PlateLook {
+    glm::vec4 plate{1.0f}, name{0.0f, 0.0f, 0.0f, 1.0f};
+  };
+
   struct PodiumObjects {
     std::vector<engine::Animator*> chars;  // one per podium slot
     engine::Object* ui = nullptr;
     std::vector<engine::Text*> names;
     std::vector<Character> firstChars, secondChars, thirdChars, fourthChars;
     std::vector<engine::MeshRenderer*> charMeshes;
+    std::vector<engine::Image*> plates;  // the name plates, slot by slot; the player's wears playerLook
+    PlateLook rivalLook, playerLook;
+    engine::Object* scoreBoard = nullptr;  // shown with the podium
+    engine::Text* score = nullptr;         // on it: the player's right answers of the questions asked
   };
 
   struct TrophyComponents {
@@ -200,6 +213,9 @@ class GameManager : public engine::Component {
   void HoldCountdown(bool hold);
   // A question is on screen and its countdown runs.
   bool live() const;
+  // The player has not finished a race before this one (no country holds a placement yet): the jokers
+  // say what they do, in the first question and while they shine after the first miss.
+  bool firstRace() const { return firstRace_; }
   // The question columns this race asks, in ascending order: every column the country has a question in.
   const std::vector<int>& raceColumns() const { return columns_; }
 
@@ -249,6 +265,8 @@ class GameManager : public engine::Component {
   void paintLivery(engine::MeshRenderer* renderer, int livery);
   engine::Animator* playerPlaneAnimator() const;
   engine::Animator* cameraAnimator() const;
+  // In a first race, the joker captions come ("In") or go ("Out").
+  void jokerCaptions(const char* trigger);
   void setSceneryAcc(float acc);
 
   SoundCaller* sound = nullptr;
@@ -257,6 +275,7 @@ class GameManager : public engine::Component {
   bool held_ = false;     // the pause menu is open
   bool leaving_ = false;  // Retry or Continue: the race ends without a result
   bool refused_ = false;  // the race could not start; the menu is on its way
+  bool firstRace_ = false;
 };
 
 }  // namespace atlas

@@ -1,9 +1,12 @@
 // The end of a race: the saved placement, the landing beside the country's flag, the podium, the trophy,
 // an interstitial, and the way back to the menu with the result.
+#include <fmt/format.h>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/Airport.h"
 #include "game/art/SheetCells.h"
@@ -65,8 +68,12 @@ engine::Routine GameManager::Fall() {
   }
 
   if (AdManager::instance && AdManager::instance->DisplayAd(AdType::Interstitial, 0)) {
-    AdManager::instance->service().interstitial.hidden.add(
-        object(), [this](const std::string& unit, const AdInfo& info) { InterstitialClosed(unit, info); });
+    auto& interstitial = AdManager::instance->service().interstitial;
+    interstitial.hidden.add(object(),
+                            [this](const std::string& unit, const AdInfo& info) { InterstitialClosed(unit, info); });
+    // An ad that fails to show never closes: the race goes on to the menu all the same.
+    interstitial.displayFailed.add(object(), [this](const std::string& unit, const engine::AdError&,
+                                                    const AdInfo& info) { InterstitialClosed(unit, info); });
     waitingAd = true;
   }
   while (waitingAd) co_await engine::nextFrame();
@@ -103,7 +110,12 @@ void GameManager::SetPodiumChars() {
   size_t rival = 0;
   for (int j = 0; j < 4; ++j) {
     const bool playersSlot = j + 1 == currentPlacement || (j == 3 && currentPlacement > 3);
-    podium.names[static_cast<size_t>(j)]->text = playersSlot ? shownName : botNames[rival];
+    engine::Text& name = *podium.names[static_cast<size_t>(j)];
+    name.text = playersSlot ? shownName : botNames[rival];
+    // The player finds their own plate at a glance: it wears the player's colour.
+    const PlateLook& look = playersSlot ? podium.playerLook : podium.rivalLook;
+    name.color = look.name;
+    podium.plates[static_cast<size_t>(j)]->color = look.plate;
     if (!playersSlot) ++rival;
     int chosen = own;
     if (!playersSlot) {
@@ -114,6 +126,9 @@ void GameManager::SetPodiumChars() {
     for (size_t k = 0; k < looks.size(); ++k)
       for (engine::Object* o : looks[k].objects) show(o, static_cast<int>(k) == chosen);
   }
+  // The score: right answers of the questions this race asked.
+  podium.score->text = fmt::format("{} / {}", correctCount, columns_.size());
+  show(podium.scoreBoard, true);
   if (currentPlacement == 1) {
     sound->play(sounds::PodiumFirst);
     sound->play(sounds::Applause);

@@ -16,6 +16,7 @@
 #include "game/progress/PlayerData.h"
 #include "game/questions/Question.h"
 #include "game/race/GameManager.h"
+#include "game/race/JokerLook.h"
 
 namespace atlas {
 namespace {
@@ -130,6 +131,9 @@ void GameManager::UpdateJokerCounts() {
   const auto& counts = player_->JokerCounts();
   for (size_t i = 0; i < comps.jokerCounts.size() && i < counts.size(); ++i)
     comps.jokerCounts[i]->text = std::to_string(counts[i]);
+  // A joker with none left shows it; a tap on it still answers with the "none left" sound.
+  for (size_t i = 0; i < comps.jokerLooks.size() && i < counts.size(); ++i)
+    comps.jokerLooks[i]->setSpent(counts[i] <= 0);
 }
 
 void GameManager::ResetJokers() {
@@ -149,11 +153,17 @@ void GameManager::LockJokers() {
   for (engine::Button* b : comps.jokerButtons) b->interactable = false;
 }
 
+void GameManager::jokerCaptions(const char* trigger) {
+  if (firstRace_) comps.jokerCaptions->setTrigger(trigger);
+}
+
 engine::Routine GameManager::FlashJokers() {
   engine::Object* parent = comps.jokerShineParent;
   for (size_t i = 0; i < parent->childCount(); ++i) fire(parent->child(i)->get<engine::Animator>(), triggers::Enter);
+  jokerCaptions(triggers::In);
   co_await engine::wait(2.0f);
   for (size_t i = 0; i < parent->childCount(); ++i) fire(parent->child(i)->get<engine::Animator>(), triggers::Exit);
+  jokerCaptions(triggers::Out);
 }
 
 }  // namespace atlas

@@ -114,6 +114,7 @@ void GameManager::Timer() {
     sound->play(sounds::TimeUp);
     clearWarning();
     LockAnswers();
+    comps.timeUp->setTrigger(triggers::In);
     startRoutine(PlanesShift(false));
   }
 }
@@ -147,6 +148,7 @@ void GameManager::UnlockAnswers() {
 
 engine::Routine GameManager::PlanesShift(bool correct) {
   comps.questionBG->setTrigger(triggers::Leave);
+  jokerCaptions(triggers::Out);
   pauseCountdown();
   cameraAnimator()->setTrigger(triggers::Leave);
   hasDouble = false;

@@ -7,6 +7,7 @@
 #include "game/content/UiText.h"
 #include "game/presentation/SoundCaller.h"
 #include "game/presentation/SoundId.h"
+#include "game/scenes/PanelDoors.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ServicePanels.h"
 #include "game/services/CodeInput.h"
@@ -22,19 +23,11 @@ constexpr int kCodeLimit = 64;  // no campaign code is longer
 constexpr glm::vec4 kRedeem{0.16f, 0.68f, 0.36f, 1.0f};
 }  // namespace
 
-CodeInput& buildCodePanel(engine::Object& canvas, glm::vec2 opener) {
-  engine::Resources& res = canvas.engine().resources();
-  SoundCaller& sound = soundOf(canvas);
-  engine::Object& panel = rect(canvas, "CodeInput", anchors::stretch, {0, 0}, {0, 0}).object();
-  auto& open = kit::button(
-      canvas, "CodeButton", anchors::topLeft, opener, {150, 150}, colors::panel,
-      [&panel, &sound] {
-        panel.setActive(true);
-        sound.play(sounds::PanelOpen);
-      },
-      75);
-  picture(open.object(), "Icon", anchors::center, {0, 0}, {90, 90}, res.picture("Icons/key")).color = colors::joker;
-  panel.setSiblingIndex(canvas.childCount());
+CodeInput& buildCodePanel(const PanelHost& host) {
+  engine::Resources& res = host.layer->engine().resources();
+  SoundCaller& sound = *host.sound;
+  engine::Object& panel = rect(*host.layer, "CodeInput", anchors::stretch, {0, 0}, {0, 0}).object();
+  auto& open = panelOpener(host, "CodeButton", res.picture("Icons/key"), colors::joker, panel);
 
   image(panel, "Shade", anchors::stretch, {0, 0}, {0, 0}, colors::shade);
   auto& card = image(panel, "Card", anchors::center, {0, 100}, {940, 860}, colors::panel, 60);
@@ -57,14 +50,10 @@ CodeInput& buildCodePanel(engine::Object& canvas, glm::vec2 opener) {
   auto& submit = kit::button(c, "CodeSubmit", anchors::bottom, {0, 60}, {560, 150}, kRedeem, {}, 75);
   localized(submit.object(), "Label", anchors::stretch, {0, 0}, {0, 0}, UiText::codeRedeem,
             {.size = 60, .color = colors::white, .bold = true});
-  auto& close = kit::button(
-      c, "Close", anchors::topRight, {-30, -30}, {110, 110}, colors::panelSoft,
-      [&panel, &sound] {
-        panel.setActive(false);
-        sound.play(sounds::PanelClose);
-      },
-      55);
-  picture(close.object(), "Icon", anchors::center, {0, 0}, {60, 60}, res.picture("Icons/close")).color = colors::ink;
+  auto& close = panelCloseButton(c, [&field, close = panelCloser(host, panel)] {
+    field.blur();  // the keyboard goes with the panel
+    close();
+  });
 
   auto& code = panel.add<CodeInput>();
   code.open = &open;
@@ -78,6 +67,11 @@ CodeInput& buildCodePanel(engine::Object& canvas, glm::vec2 opener) {
   code.projectApiKey = config.project.ProjectApiKey;
   code.projectAppId = config.project.ProjectAppId;
   submit.onClick = [&code, &sound] {
+    sound.play(sounds::ButtonTap);
+    code.WriteFile();
+  };
+  // Return in the field redeems the code as the button does.
+  field.onSubmit = [&code, &sound](const std::string&) {
     sound.play(sounds::ButtonTap);
     code.WriteFile();
   };

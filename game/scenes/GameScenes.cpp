@@ -8,7 +8,6 @@
 #include "game/content/DataManager.h"
 #include "game/presentation/OutlineRenderer.h"
 #include "game/scenes/Scenes.h"
-#include "game/scenes/ServicePanels.h"
 #include "game/services/CatalogCheck.h"
 
 namespace atlas {
@@ -21,11 +20,9 @@ bool launch(engine::Engine& engine, const LaunchOptions& options) {
   scenes.add("MainMenu", 2, buildMainMenu);
   scenes.add("GameScreen", 3, buildGameScreen);
   scenes.add("CharSelection", 4, buildCharSelection);
-  scenes.add("ServicePanels", -1, buildServicePanels);
   if (!options.scene.empty() && !scenes.has(options.scene)) {
     engine::Log::error(
-        "There is no scene named '{}' (the scenes are Splash, StartMenu, MainMenu, GameScreen, CharSelection and "
-        "ServicePanels)",
+        "There is no scene named '{}' (the scenes are Splash, StartMenu, MainMenu, GameScreen and CharSelection)",
         options.scene);
     return false;
   }

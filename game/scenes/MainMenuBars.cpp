@@ -1,5 +1,5 @@
-// The bars at the top of the menu: the three joker counters with their free timers, room for two more
-// buttons beside the character button, the player's name, and the lives with the ad life.
+// The bars at the top of the menu: the three joker counters with their free timers, the row of round
+// buttons with the character button, the player's name, and the lives with the ad life.
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -68,15 +68,17 @@ void buildTopBar(MenuBuild& b) {
   for (int id = 0; id < 3; ++id) jokerCounter(jokers.object(), b, id);
 }
 
-// The button to the character screen stands at the right end of the top row; the two places left of
-// it are kept free for the shop's and the campaign code's buttons.
+// The button to the character screen stands at the right end of the top row; the shop's and the
+// campaign code's buttons join it on its left (MainMenuServices.cpp).
 void buildButtons(MenuBuild& b) {
-  auto& row = rect(*b.canvas, "Buttons", anchors::top, {layout::kColumn * 0.5f - 200.0f, -30}, {400, 150});
+  auto& row = rect(*b.canvas, "Buttons", anchors::top, {layout::kButtonRow.x, -30}, {400, 150});
+  b.buttonRow = &row.object();
   MainMenuManager* menu = &b.menu;
+  constexpr float size = layout::kTopButton;
   auto& characters = kit::button(
-      row.object(), "Characters", anchors::right, {-10, 0}, {130, 130}, colors::panel, [menu] { menu->GoToSelect(); },
-      65);
-  picture(characters.object(), "Icon", anchors::stretch, {0, 0}, {-40, -40},
+      row.object(), "Characters", anchors::center, {layout::kCharacters.x - layout::kButtonRow.x, 0}, {size, size},
+      colors::panel, [menu] { menu->GoToSelect(); }, size * 0.5f);
+  picture(characters.object(), "Icon", anchors::stretch, {0, 0}, {-size * 0.3f, -size * 0.3f},
           b.engine.resources().picture("Icons/user"));
 }
 

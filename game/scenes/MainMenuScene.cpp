@@ -65,7 +65,8 @@ void buildMainMenu(engine::Scene& scene) {
   w.dailyRewards = dailyRewards(s);
 
   MenuBuild b{scene, e, menu, w};
-  // Drawn in this order: the world, the menu itself, its popups, the tutorial, the store review.
+  // Drawn in this order: the world, the menu itself, its popups with the shop and the code panel, the
+  // tutorial, the store review.
   buildMenuWorld(b);
   b.canvas = &kit::canvas(scene, "Canvas", 0);
   b.popups = &kit::canvas(scene, "Popups", 5);
@@ -74,6 +75,7 @@ void buildMainMenu(engine::Scene& scene) {
   buildMenuBars(b);
   buildMenuStats(b);
   buildMenuPopups(b);
+  buildMenuServices(b);
   buildMenuTutorial(b);
   w.review = &buildReviewDialog(b);
   menu.wire(std::move(w));

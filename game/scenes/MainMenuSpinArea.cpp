@@ -89,12 +89,13 @@ void buildSpinButtons(MenuBuild& b) {
   b.w.scene.red = &red;
 
   engine::Object& purple = spinButton(b, "SpinPurple", layout::kSpinSide, round, kPurple, 1, "Icons/tv", false);
-  auto& hint = image(purple, "Hint", anchors::top, {0, 110}, {330, 96}, colors::panel, 30);
+  // The hint stands between the button and the ticket's lower edge, inside the column.
+  auto& hint = image(purple, "Hint", anchors::top, {-20, 88}, {300, 84}, colors::panel, 28);
   hint.raycastTarget = false;
   hint.shadowOffset = {0, -6};
   hint.shadowOpacity = 0.2f;
-  localized(hint.object(), "Label", anchors::stretch, {0, 0}, {-24, -10}, UiText::spinAgainWithAd,
-            {.size = 34, .color = kPurple, .bold = true, .minSize = 24});
+  localized(hint.object(), "Label", anchors::stretch, {0, 0}, {-24, -8}, UiText::spinAgainWithAd,
+            {.size = 30, .color = kPurple, .bold = true, .minSize = 20});
   purple.add<engine::Animator>(menumotions::pulse(1.06f, 1.6f));
   purple.setActive(false);
   b.w.scene.purple = &purple;

@@ -74,6 +74,35 @@ Controller pop(const std::string& target, const std::string& in, const std::stri
       .build();
 }
 
+Controller notice(const std::string& target, float holdSeconds, const std::string& in) {
+  AnimationClip hidden, popping, shown, shrinking;
+  hidden.track(target, AnimProperty::Active).key(0, 0);
+  popping.track(target, AnimProperty::Active).key(0, 1);
+  popping.track(target, AnimProperty::Scale).key(0, 0.0f, Ease::OutBack).key(0.3f, 1.0f);
+  shown.track(target, AnimProperty::Scale).key(0, 1.0f).key(holdSeconds, 1.0f);
+  shrinking.track(target, AnimProperty::Scale).key(0, 1.0f, Ease::InQuad).key(0.2f, 0.0f);
+  shrinking.track(target, AnimProperty::Active).key(0, 1).key(0.2f, 0);
+  return AnimatorController::Builder("Notice")
+      .trigger(in)
+      .state("Hidden", hidden)
+      .state("Popping", popping)
+      .state("Shown", shown)
+      .state("Shrinking", shrinking)
+      .transition("Hidden", "Popping")
+      .on(in)
+      .transition("Popping", "Shown")
+      .exitTime()
+      .transition("Shown", "Shrinking")
+      .exitTime()
+      .transition("Shrinking", "Hidden")
+      .exitTime()
+      .transition("Shown", "Popping")
+      .on(in)
+      .transition("Shrinking", "Popping")
+      .on(in)
+      .build();
+}
+
 Controller slide(glm::vec2 shown, glm::vec2 hidden, const std::string& enter, const std::string& leave) {
   AnimationClip out, in, at, away;
   out.track("", AnimProperty::AnchoredPosition).key(0, {hidden.x, hidden.y});
@@ -322,7 +351,7 @@ Controller podiumFigure() {
   idle.track("", AnimProperty::Position).key(0, {0.0f, 0.0f, 0.0f});
   win.track("", AnimProperty::Position)
       .key(0, {0.0f, 0.0f, 0.0f}, Ease::OutQuad)
-      .key(0.3f, {0.0f, 0.9f, 0.0f}, Ease::InQuad)
+      .key(0.3f, {0.0f, 0.6f, 0.0f}, Ease::InQuad)
       .key(0.6f, {0.0f, 0.0f, 0.0f});
   win.track("", AnimProperty::Rotation).key(0, {0.0f, 0.0f, 0.0f}).key(0.6f, {0.0f, 360.0f, 0.0f});
   ok.track("", AnimProperty::Rotation)

@@ -14,6 +14,9 @@ namespace atlas::motions {
 
 using Controller = std::shared_ptr<const engine::AnimatorController>;
 
+// A short notice ("Time's up!"): starts hidden (the child `target` switched off); `in` pops it up, it
+// stays `holdSeconds`, then shrinks away and switches off by itself.
+Controller notice(const std::string& target, float holdSeconds, const std::string& in = "In");
 // The loading curtain: starts covering the screen; "Leave" fades its child "Cover" (and the pictures and
 // labels named in `parts`, paths under the curtain) out and hides it, so it stops taking touches;
 // "Enter" shows and fades it in.

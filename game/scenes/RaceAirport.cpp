@@ -16,13 +16,37 @@
 #include "game/scenes/WorldKit.h"
 
 namespace atlas {
+namespace {
+
+// Trees and houses in the fields around the airport, all well clear of the runway, its stands and the
+// flag (the runway with its verge is under 6 wide, the stands reach 6 to each side of its middle).
+struct Prop {
+  bool tree;
+  int variant;
+  glm::vec3 position;
+};
+constexpr Prop kProps[] = {
+    {true, 0, {-13.0f, 0, 3.0f}},   {true, 1, {-12.0f, 0, 27.0f}}, {true, 0, {-15.5f, 0, 36.0f}},
+    {false, 0, {-17.0f, 0, 50.0f}}, {true, 2, {-11.0f, 0, 62.0f}}, {true, 1, {11.0f, 0, 9.0f}},
+    {false, 2, {14.0f, 0, 20.0f}},  {true, 0, {12.0f, 0, 34.0f}},  {true, 1, {15.0f, 0, 46.0f}},
+    {false, 1, {18.0f, 0, 60.0f}},  {true, 2, {10.0f, 0, 70.0f}},  {true, 0, {-20.0f, 0, 14.0f}},
+};
+
+}  // namespace
 
 void buildAirport(RaceBuild& b) {
   engine::Settings& s = b.engine.settings();
   engine::Resources& res = b.engine.resources();
   engine::Object& airport = b.scene.create("Airport");
-  airport.transform().setLocalPosition(s.getVec3("race.airport.position", {300.0f, 0.0f, 0.0f}));
+  airport.transform().setLocalPosition(s.getVec3("race.airport.position", {3000.0f, 0.0f, 0.0f}));
   racemodels::runway(airport, "Runway");
+  for (size_t i = 0; i < std::size(kProps); ++i) {
+    const Prop& p = kProps[i];
+    const std::string name = "Prop" + std::to_string(i);
+    engine::Object& o = p.tree ? racemodels::groundTree(airport, name, p.variant)
+                               : racemodels::groundBuilding(airport, name, p.variant);
+    o.transform().setLocalPosition(p.position);
+  }
 
   // Each rival appears on its stand with a puff, then takes off in turn.
   for (int k = 0; k < 8; ++k) {
@@ -60,6 +84,8 @@ void buildAirport(RaceBuild& b) {
   flag.setActive(false);
   b.wiring.comps.flag = &flag;
   b.wiring.comps.flagMat = flagMaterial;
+  // The land last: drawn after what stands on it, it is not drawn where they cover it.
+  racemodels::landscape(airport, "Land");
 
   const glm::vec3 base = airport.transform().localPosition();
   b.wiring.comps.landCam =

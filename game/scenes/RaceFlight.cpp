@@ -148,9 +148,11 @@ void buildFlight(RaceBuild& b) {
   auto& layout = names.add<RivalTags>();
   layout.tags = std::move(tags);
   const GameManager::GameComponents& hud = b.wiring.comps;
-  // The race's panels over the flight: the banner, the standings, the clock, the jokers, the gear and
-  // the question.
-  for (const char* piece : {"CountryBanner", "Standings", "Timer", "Jokers", "Pause", "Question"})
+  // The race's panels over the flight: the banner, the standings, the clock, the jokers and what they
+  // do, the gear, the question and the time-out's notice.
+  for (const char* piece :
+       {"CountryBanner", "Standings", "Timer", "Jokers", "JokerCaptions/Lines/Caption0", "JokerCaptions/Lines/Caption1",
+        "JokerCaptions/Lines/Caption2", "Pause", "Question", "TimeUp/Notice"})
     layout.covers.push_back(hud.canvas->find(piece)->rectTransform());
   layout.camera = &camera;
   layout.fadeSeconds = s.getFloat("race.nameTags.fadeSeconds", 0.2f);

@@ -9,6 +9,7 @@
 #include "game/art/Buildings.h"
 #include "game/art/Clouds.h"
 #include "game/art/Figures.h"
+#include "game/art/Landscape.h"
 #include "game/art/LiverySheet.h"
 #include "game/art/Materials.h"
 #include "game/art/OutfitSheet.h"
@@ -46,6 +47,36 @@ const std::shared_ptr<engine::Mesh>& once(std::shared_ptr<engine::Mesh>& slot, M
   return slot;
 }
 
+const std::shared_ptr<engine::Mesh>& buildingMesh(int variant) {
+  static std::shared_ptr<engine::Mesh> kinds[3];
+  switch (variant % 3) {
+    case 0:
+      return once(kinds[0], art::houses);
+    case 1:
+      return once(kinds[1], art::tower);
+    default:
+      return once(kinds[2], art::dome);
+  }
+}
+
+const std::shared_ptr<engine::Mesh>& treeMesh(int variant) {
+  static std::shared_ptr<engine::Mesh> kinds[3];
+  switch (variant % 3) {
+    case 0:
+      return once(kinds[0], art::pineTree);
+    case 1:
+      return once(kinds[1], art::roundTree);
+    default:
+      return once(kinds[2], art::palmTree);
+  }
+}
+
+engine::Object& upright(engine::Object& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh) {
+  engine::Object& o = parent.createChild(name);
+  draw(o, std::move(mesh), {art::litMaterial()});
+  return o;
+}
+
 }  // namespace
 
 engine::Object& plane(engine::Object& parent, const std::string& name, engine::Resources& resources) {
@@ -59,27 +90,28 @@ engine::Object& plane(engine::Object& parent, const std::string& name, engine::R
 }
 
 engine::Object& building(engine::Object& parent, const std::string& name, int variant) {
-  static std::shared_ptr<engine::Mesh> kinds[3];
-  switch (variant % 3) {
-    case 0:
-      return standing(parent, name, once(kinds[0], art::houses));
-    case 1:
-      return standing(parent, name, once(kinds[1], art::tower));
-    default:
-      return standing(parent, name, once(kinds[2], art::dome));
-  }
+  return standing(parent, name, buildingMesh(variant));
 }
 
 engine::Object& tree(engine::Object& parent, const std::string& name, int variant) {
-  static std::shared_ptr<engine::Mesh> kinds[3];
-  switch (variant % 3) {
-    case 0:
-      return standing(parent, name, once(kinds[0], art::pineTree));
-    case 1:
-      return standing(parent, name, once(kinds[1], art::roundTree));
-    default:
-      return standing(parent, name, once(kinds[2], art::palmTree));
-  }
+  return standing(parent, name, treeMesh(variant));
+}
+
+engine::Object& groundTree(engine::Object& parent, const std::string& name, int variant) {
+  return upright(parent, name, treeMesh(variant));
+}
+
+engine::Object& groundBuilding(engine::Object& parent, const std::string& name, int variant) {
+  return upright(parent, name, buildingMesh(variant));
+}
+
+engine::Object& landscape(engine::Object& parent, const std::string& name) {
+  static std::shared_ptr<engine::Mesh> mesh;
+  return upright(parent, name, once(mesh, [] { return art::landscape(); }));
+}
+
+engine::Object& plaza(engine::Object& parent, const std::string& name, float radius) {
+  return upright(parent, name, art::plaza(radius));
 }
 
 engine::Object& cloud(engine::Object& parent, const std::string& name, int variant) {

@@ -24,6 +24,14 @@ engine::Object& plane(engine::Object& parent, const std::string& name, engine::R
 engine::Object& building(engine::Object& parent, const std::string& name, int variant);
 engine::Object& tree(engine::Object& parent, const std::string& name, int variant);
 engine::Object& cloud(engine::Object& parent, const std::string& name, int variant);
+// The same trees and buildings standing on their parent's ground (y up), for the still scenery around
+// the airport and the podium.
+engine::Object& groundTree(engine::Object& parent, const std::string& name, int variant);
+engine::Object& groundBuilding(engine::Object& parent, const std::string& name, int variant);
+// The fields and the hills of the horizon around the airport and the podium (art::landscape), on y = 0.
+engine::Object& landscape(engine::Object& parent, const std::string& name);
+// A round paved square for the podium, `radius` across half.
+engine::Object& plaza(engine::Object& parent, const std::string& name, float radius);
 // The long turning cylinder of land under the planes (axis along x, radius `radius`).
 engine::Object& ground(engine::Object& parent, const std::string& name, float radius, float length);
 // The runway with its markings and a small tower, along +z from the origin.

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/LocalizedText.h"
+#include "game/presentation/SoundCaller.h"
+#include "game/presentation/TapSound.h"
 
 namespace atlas::kit {
 
@@ -83,7 +85,13 @@ engine::Button& button(engine::Object& parent, const std::string& name, const An
   auto& b = img.object().add<engine::Button>();
   b.targetGraphic = &img;
   b.onClick = std::move(onClick);
+  tapSound(img.object());
   return b;
+}
+
+void tapSound(engine::Object& o) {
+  if (!o.get<SoundCaller>()) o.add<SoundCaller>();
+  o.add<TapSound>();
 }
 
 }  // namespace atlas::kit

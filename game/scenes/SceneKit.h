@@ -33,6 +33,11 @@ inline constexpr glm::vec4 warning{0.96f, 0.33f, 0.30f, 1.0f};
 inline constexpr glm::vec4 trophy{1.0f, 0.77f, 0.18f, 1.0f};
 inline constexpr glm::vec4 right{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr glm::vec4 wrong{1.0f, 0.0f, 0.0f, 1.0f};
+// The tick and the cross drawn on a light disc: deep enough to stand out from the green and red boxes.
+inline constexpr glm::vec4 rightInk{0.05f, 0.55f, 0.22f, 1.0f};
+inline constexpr glm::vec4 wrongInk{0.82f, 0.08f, 0.12f, 1.0f};
+// A joker with none left.
+inline constexpr glm::vec4 spent{0.62f, 0.64f, 0.70f, 1.0f};
 inline constexpr glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.35f};
 }  // namespace colors
 
@@ -82,8 +87,12 @@ engine::Text& label(engine::Object& parent, const std::string& name, const Ancho
 // A label showing the user-interface text `id` of the current language.
 engine::Text& localized(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
                         int id, const LabelStyle& style);
-// A rounded, tappable box with a soft shadow; its image is the button's pressed and disabled look.
+// A rounded, tappable box with a soft shadow; its image is the button's pressed and disabled look. Every
+// tap it acts on plays the game's short tap sound.
 engine::Button& button(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
                        glm::vec4 color, std::function<void()> onClick, float cornerRadius = 36.0f);
+
+// Gives the button on `o` the game's short tap sound, for a button made without `button` above.
+void tapSound(engine::Object& o);
 
 }  // namespace atlas::kit

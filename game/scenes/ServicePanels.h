@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace engine {
+class Button;
 class Object;
 class Scene;
 }  // namespace engine
@@ -19,18 +22,33 @@ void buildAdOverlay(engine::Scene& scene);
 // The test store's buy / cancel question ("PurchaseDialog", with "Buy" and "Cancel"), kept across loads.
 void buildStoreDialog(engine::Scene& scene);
 
-// The shop on `canvas`: a "ShopButton" at `opener` (from the canvas's top right) that opens the "Shop"
-// panel, one row per product of the [shop] settings, each with a purchase button.
-engine::Object& buildShopPanel(engine::Object& canvas, glm::vec2 opener);
-// The campaign-code panel on `canvas`: a "CodeButton" at `opener` (from the canvas's top left) that
-// opens "CodeInput", with the field "CodeField" and the button "CodeSubmit". The server and the
-// credentials come from the services file or the environment.
-CodeInput& buildCodePanel(engine::Object& canvas, glm::vec2 opener);
+// Where a panel's opener goes and what the scene that holds the panel says about it. The opener is a
+// round button `size` across in `row`, its centre `at` from the row's middle; the panel itself covers
+// `layer` (a canvas) while it is open.
+struct PanelHost {
+  engine::Object* layer = nullptr;
+  engine::Object* row = nullptr;
+  glm::vec2 at{0.0f};
+  float size = 130.0f;
+  SoundCaller* sound = nullptr;
+  // Asked when the opener is tapped: false keeps the panel shut (something else is up).
+  std::function<bool()> mayOpen;
+  // Told once the panel has closed.
+  std::function<void()> closed;
+};
 
-// The object's sound caller, added if it has none yet (the panels of one canvas share it).
-SoundCaller& soundOf(engine::Object& o);
+// The shop: a "ShopButton" that opens the "Shop" panel, one row per product of the [shop] settings,
+// each with a purchase button ("Buy"). The panel closes by itself once a purchase has been credited.
+struct ShopPanel {
+  engine::Object* panel = nullptr;
+  // The purchase buttons of the products that give lives and nothing else; the first child of each is
+  // its "full" tag, shown while the lives are full.
+  std::vector<engine::Button*> lifeButtons;
+};
+ShopPanel buildShopPanel(const PanelHost& host);
 
-// A small scene with the shop and the code panel alone, to try them out ("ServicePanels").
-void buildServicePanels(engine::Scene& scene);
+// The campaign-code panel: a "CodeButton" that opens "CodeInput", with the field "CodeField" and the
+// button "CodeSubmit". The server and the credentials come from the services file or the environment.
+CodeInput& buildCodePanel(const PanelHost& host);
 
 }  // namespace atlas

@@ -73,6 +73,7 @@ engine::PurchaseProcessingResult IAPUtility::ProcessPurchase(const engine::Catal
     return engine::PurchaseProcessingResult::Pending;
   }
   owner_.engine().analytics().event("purchase", {{"product", product.id}});
+  purchased.raise(product.id);
   return engine::PurchaseProcessingResult::Complete;
 }
 

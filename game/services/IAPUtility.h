@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/platform/ProductCatalog.h"
 #include "engine/platform/PurchaseService.h"
 
@@ -19,6 +22,8 @@ class IAPUtility : public engine::PurchaseListener {
   engine::PurchaseController* controller = nullptr;  // set once the store is up
   bool available = false;                            // a purchase may start now
   static IAPUtility* instance;
+  // Raised with the product's id once a purchase has been credited and answered complete.
+  engine::Event<const std::string&> purchased;
 
   // Becomes `instance`, loads the catalogue (assets/catalog.json) and starts purchasing.
   void Setup();
@@ -34,6 +39,8 @@ class IAPUtility : public engine::PurchaseListener {
   void OnInitialized(engine::PurchaseController& controller) override;
 
   int failedStarts() const { return failedStarts_; }
+  // A product of the catalogue loaded at set-up, whether or not the store is up yet; null if none.
+  const engine::CatalogProduct* product(std::string_view id) const { return catalog.find(id); }
 
  private:
   void InitializePurchasing();

@@ -7,7 +7,7 @@
 namespace atlas {
 namespace {
 
-constexpr int kLastId = 3;  // lives
+constexpr int kLastId = PayoutCredit::kLives;
 
 bool integer(std::string_view piece, int& out) {
   const char* end = piece.data() + piece.size();
@@ -21,6 +21,16 @@ std::optional<PayoutCredit> refuse(std::string* why, std::string reason) {
 }
 
 }  // namespace
+
+bool PayoutCredit::livesOnly() const {
+  bool lives = false;
+  for (size_t k = 0; k < ids.size(); ++k) {
+    if (amounts[k] <= 0) continue;
+    if (ids[k] != kLives) return false;
+    lives = true;
+  }
+  return lives;
+}
 
 std::optional<PayoutCredit> parsePayout(std::string_view text, std::string* why) {
   std::vector<std::string_view> pieces;

@@ -10,6 +10,10 @@ namespace atlas {
 struct PayoutCredit {
   std::vector<int> ids;
   std::vector<int> amounts;
+
+  static constexpr int kLives = 3;
+  // Whether it gives lives and nothing else.
+  bool livesOnly() const;
 };
 
 // Reads a payout text: integers separated by single spaces, in pairs of id and amount; an odd last

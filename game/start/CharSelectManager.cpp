@@ -29,6 +29,7 @@
 #include "game/presentation/SoundId.h"
 #include "game/presentation/Triggers.h"
 #include "game/progress/PlayerData.h"
+#include "game/progress/PlayerName.h"
 
 namespace atlas {
 
@@ -212,9 +213,7 @@ void CharSelectManager::CancelName() {
 void CharSelectManager::NameUpdate(const std::string& text) { menu.currentInput = text; }
 
 std::string CharSelectManager::nameToSave() const {
-  const std::string typed = engine::utf8::withoutControls(menu.currentInput);
-  if (engine::utf8::trim(typed).empty()) return localText(DataManager::instance, UiText::commonAnonymous);
-  return typed;
+  return nameOrAnonymous(engine::utf8::withoutControls(menu.currentInput), DataManager::instance);
 }
 
 void CharSelectManager::ConfirmName() {

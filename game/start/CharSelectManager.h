@@ -98,7 +98,7 @@ class CharSelectManager : public engine::Component {
   engine::Routine Leave();
   void browse(int step);
   void refuseLocked();
-  // The name to save: as typed, or the localised "Anonymous" when nothing but white space was typed.
+  // The name to save: as typed (without control characters), or the localised "Anonymous" when it is blank.
   std::string nameToSave() const;
   void tap();
 

@@ -13,6 +13,13 @@ ServiceWorld::Setup::Setup() {
   store.startDelay = 0.2f;
 }
 
+ServiceWorld::Setup ServiceWorld::Setup::menu() {
+  Setup s;
+  s.scene = "MainMenu";
+  s.save = {{"SpinTutorial", 1}, {"ReturninTutorial", 1}, {"RateStatus", 1}, {"Character", 0}};
+  return s;
+}
+
 ServiceWorld::ServiceWorld(Setup setup) {
   engine::Log::setEchoLevel(engine::LogLevel::Error);
   engine::EngineConfig c;
@@ -31,6 +38,7 @@ ServiceWorld::ServiceWorld(Setup setup) {
   c.analytics = std::move(analytics);
   world_ = std::make_unique<TestWorld>(std::move(c));
   if (setup.turkish) world_->engine.prefs().setInt("LocalLanguage", 1);
+  for (const auto& [key, value] : setup.save) world_->engine.prefs().setInt(key, value);
   atlas::LaunchOptions launch;
   launch.scene = setup.scene;
   launch.country = setup.country;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,7 +25,11 @@ class ServiceWorld {
     bool turkish = false;  // the saved language
     std::string scene;     // where to go after the splash (empty: the menu, the normal way)
     std::optional<int> country;
+    std::map<std::string, int> save;  // what the save holds before the game starts
     Setup();
+    // The main menu of a player who has seen its tutorials and the store review, so that nothing but
+    // what a test does comes up over it.
+    static Setup menu();
   };
   explicit ServiceWorld(Setup setup = {});
 

@@ -95,6 +95,12 @@ TEST(AnimatorControllerJson, MistakesAreRefusedNamingTheField) {
        "states[0].clip.tracks[0].keys[0].v: must be a number, true or false, or a list of 1 to 4 numbers"},
       {R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "alpha", "keys": []}]}}]})",
        "states[0].clip.tracks[0].keys: a track needs at least one key"},
+      // Numbers beyond what the game's floats and ints hold.
+      {R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "alpha", "keys": [{"t": 1e300, "v": 1}]}]}}]})",
+       "states[0].clip.tracks[0].keys[0].t: must be a number from"},
+      {R"({"states": [{"name": "A", "speed": -1e39}]})", "states[0].speed: must be a number from"},
+      {R"({"parameters": [{"name": "Rnd", "type": "int", "default": 3000000000}], "states": [{"name": "A"}]})",
+       "parameters[0].default: must be a whole number from -2147483648 to 2147483647"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -153,6 +153,18 @@ TEST(Automation, ErrorsSayWhatWasWrong) {
       {R"({"do": "inspect", "component": "Nobody"})", "no live component"},
       {R"({"do": "screenshot", "file": "x.png"})", "need a window"},
       {R"({"do": "pointer", "x": 1, "y": 2, "phase": "hover"})", "down, move or up"},
+      // Numbers the game cannot represent, empty names and NUL characters name the field.
+      {R"({"do": "frames", "n": 1e12})", "\"n\" must be a whole number from 0 to 2147483647"},
+      {R"({"do": "frames", "n": 2.5})", "\"n\" must be a whole number"},
+      {R"({"do": "wait", "seconds": 1e300})", "\"seconds\" must be a number from 0 to"},
+      {R"({"do": "wait", "seconds": -1})", "\"seconds\" must be a number from 0 to"},
+      {R"({"do": "clock", "shiftSeconds": -1e300})", "\"shiftSeconds\" must be a number from"},
+      {R"({"do": "clock", "shiftSeconds": 3e11})", "\"shiftSeconds\" would move the clock out of the years 1 to 9999"},
+      {R"({"do": "clock", "shiftSeconds": -1e11})", "\"shiftSeconds\" would move the clock out of the years 1 to 9999"},
+      {R"({"do": "inspect", "component": ""})", "\"component\" must not be empty"},
+      {R"({"do": "screenshot", "file": "shot\u0000.png"})", "\"file\" must not hold a NUL character"},
+      {R"({"do": "tap", "path": "Canvas/Play\u0000"})", "\"path\" must not hold a NUL character"},
+      {R"({"do": "pointer", "x": 1e39, "y": 2, "phase": "down"})", "\"x\" must be a number from"},
   };
   for (const Case& c : cases) {
     const json r = json::parse(f.a.handle(c.line));
@@ -161,4 +173,20 @@ TEST(Automation, ErrorsSayWhatWasWrong) {
   }
   f.w.engine.find("Canvas/Play")->get<engine::Button>()->interactable = false;
   EXPECT_NE(f.a.handle(R"({"do":"tap","path":"Canvas/Play"})").find("not interactable"), std::string::npos);
+}
+
+TEST(Automation, ARefusedNumberChangesNothing) {
+  Fixture f;
+  f.w.engine.clock().freezeAt(engine::DateTime::fromCivil({2024, 5, 1, 12, 0, 0}));
+  const int64_t frames = f.w.engine.time().frameCount();
+  EXPECT_EQ(f.ask({{"do", "frames"}, {"n", 1e12}})["ok"], false);
+  EXPECT_EQ(f.ask({{"do", "wait"}, {"seconds", 1e300}})["ok"], false);
+  EXPECT_EQ(f.w.engine.time().frameCount(), frames) << "not one frame ran";
+  // Shifts that each fit, until together they would leave the calendar.
+  EXPECT_EQ(f.ask({{"do", "clock"}, {"shiftSeconds", 2.5e11}})["ok"], true);
+  const engine::DateTime shifted = f.w.engine.clock().now();
+  EXPECT_EQ(f.ask({{"do", "clock"}, {"shiftSeconds", 2.5e11}})["ok"], false);
+  EXPECT_EQ(f.w.engine.clock().now(), shifted);
+  EXPECT_EQ(f.ask({{"do", "clock"}, {"shiftSeconds", -2.5e11}})["ok"], true);
+  EXPECT_EQ(f.w.engine.clock().now(), engine::DateTime::fromCivil({2024, 5, 1, 12, 0, 0}));
 }

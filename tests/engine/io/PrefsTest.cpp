@@ -35,6 +35,8 @@ TEST(Prefs, KeepsIntegersAndTextsByKey) {
   EXPECT_EQ(again.getString("Name"), "Ayşe Öztürk");
   ASSERT_EQ(again.all().size(), 2u);
   EXPECT_EQ(again.all()[0].key, "Name");
+  EXPECT_EQ(again.mode(), Prefs::Mode::File);
+  EXPECT_EQ(again.unsaved(), 0u);
   EXPECT_EQ(again.failedWrites(), 0);
 }
 
@@ -82,7 +84,7 @@ TEST(Prefs, ADamagedFileIsSetAsideAndAFreshStoreStarts) {
 
   Prefs p(file);
   ASSERT_FALSE(p.setAside().empty());
-  EXPECT_TRUE(engine::Log::contains("could not be read"));
+  EXPECT_TRUE(engine::Log::contains("is damaged (file is not a database): it was kept as " + p.setAside().string()));
   std::ifstream kept(p.setAside(), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk) << "the damaged file is kept as it was";
   EXPECT_TRUE(p.all().empty());

@@ -15,6 +15,7 @@
 #include "game/art/Buildings.h"
 #include "game/art/Clouds.h"
 #include "game/art/Figures.h"
+#include "game/art/Landscape.h"
 #include "game/art/PlaneModel.h"
 #include "game/art/Podium.h"
 #include "game/art/Trees.h"
@@ -31,6 +32,7 @@ struct ModelCase {
   size_t subMeshes;
   size_t maxTriangles;
   bool standsOnGround;  // its lowest point is y = 0, where the scene sets it down
+  bool open = false;    // a surface seen from above (land): every face turns up rather than out
 };
 
 std::vector<ModelCase> models() {
@@ -50,6 +52,8 @@ std::vector<ModelCase> models() {
       {"controlTower", art::controlTower, 1, 250, true},
       {"flagPole", art::flagPole, 2, 150, true},
       {"podium", art::podium, 1, 400, true},
+      {"landscape", [] { return art::landscape(); }, 1, 1200, false, true},
+      {"plaza", [] { return art::plaza(4.0f); }, 1, 200, true},
       {"goldTrophy", [] { return art::trophy(art::Metal::Gold); }, 1, 300, true},
       {"silverTrophy", [] { return art::trophy(art::Metal::Silver); }, 1, 300, true},
   };
@@ -131,6 +135,10 @@ TEST(ArtModels, EachHasItsSubMeshesAStayWithinItsBudgetAndFacesOutwards) {
     for (uint32_t i : m->indices) ASSERT_LT(i, m->vertices.size());
     // Every part with an inside faces outwards; a cheap guard against a part wound the wrong way,
     // which the renderer would cull from the outside and show from the inside.
+    if (c.open) {
+      for (const engine::Vertex& v : m->vertices) ASSERT_GT(v.normal.y, 0.0f) << "a face turned away from the sky";
+      continue;
+    }
     int solids = 0;
     for (const auto& part : parts(*m)) {
       const std::optional<float> o = outwardness(*m, part);
@@ -218,5 +226,52 @@ TEST(ArtModels, AnUnknownCharacterIndexGivesTheFirstCharacter) {
     const auto m = art::figure(index);
     ASSERT_EQ(m->vertices.size(), first->vertices.size()) << index;
     for (size_t i = 0; i < m->vertices.size(); ++i) ASSERT_EQ(m->vertices[i].position, first->vertices[i].position);
+  }
+}
+
+TEST(ArtModels, ThePodiumsPlaceNumbersLieFlatOnTheirStepsFrontsReadTheRightWayAndFit) {
+  const auto m = art::podium();
+  // The steps' fronts face the cameras (-z) at z = -0.65; a number is painted a hair in front.
+  struct Step {
+    int number;
+    float middle, top;  // x of the step's middle; y of its body's top
+  };
+  const Step steps[] = {{1, art::podiumSpot(0).x, art::podiumSpot(0).y - 0.06f},
+                        {2, art::podiumSpot(1).x, art::podiumSpot(1).y - 0.06f},
+                        {3, art::podiumSpot(2).x, art::podiumSpot(2).y - 0.06f}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.number);
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    std::vector<glm::vec3> painted;
+    for (size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+      const engine::Vertex& a = m->vertices[m->indices[t]];
+      if (a.normal.z > -0.99f || std::abs(a.position.x - s.middle) > 0.65f) continue;
+      if (a.position.z > -0.6505f || a.position.z < -0.66f) continue;  // the face itself, or the top's rim
+      for (int k = 0; k < 3; ++k) painted.push_back(m->vertices[m->indices[t + k]].position);
+    }
+    ASSERT_FALSE(painted.empty()) << "the step shows its number";
+    for (const glm::vec3& p : painted) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    EXPECT_GT(lo.z, -0.66f) << "flat on the face: nothing stands out of it to draw an outline beside it";
+    EXPECT_GT(lo.y, 0.02f) << "inside the step's front, not cut at the bottom";
+    EXPECT_LT(hi.y, s.top - 0.02f) << "inside the step's front, not cut by the top";
+    EXPECT_NEAR(0.5f * (lo.x + hi.x), s.middle, 0.06f) << "in the middle of the step";
+    if (s.number == 1) continue;
+    // Seen from the front (+x to the right), a 2 has its lower stroke on the left, a 3 on the right;
+    // both have their upper one on the right. The strokes are found by their triangles' middles.
+    const float midY = 0.5f * (lo.y + hi.y), quarter = 0.25f * (hi.x - lo.x);
+    bool upperRight = false, lowerLeft = false, lowerRight = false;
+    for (size_t k = 0; k + 2 < painted.size(); k += 3) {
+      const glm::vec3 c = (painted[k] + painted[k + 1] + painted[k + 2]) / 3.0f;
+      const bool left = c.x<s.middle - quarter, right = c.x> s.middle + quarter;
+      upperRight |= c.y > midY + 0.04f && right;
+      lowerLeft |= c.y < midY - 0.04f && left;
+      lowerRight |= c.y < midY - 0.04f && right;
+    }
+    EXPECT_TRUE(upperRight);
+    EXPECT_EQ(lowerLeft, s.number == 2);
+    EXPECT_EQ(lowerRight, s.number == 3);
   }
 }

@@ -199,4 +199,22 @@ TEST(MenuEntry, UnlimitedModeHidesTheBarsAndRacesForFree) {
   EXPECT_EQ(f.ads().shows.size(), 1u) << "and no interstitial is shown on the way";
 }
 
+TEST(MenuEntry, TheNameTagAndTheTicketShowTheSavedNameOrAnonymous) {
+  struct Case {
+    std::string saved;
+    int language;
+    std::string shown;
+  };
+  // Blank is white space of any kind, the no-break space too; a name with spaces round it stays as saved.
+  for (const Case& c : {Case{"Ada", 0, "Ada"}, Case{"", 0, "Anonymous"}, Case{"   ", 1, "Anonim"},
+                        Case{"\t\xC2\xA0", 0, "Anonymous"}, Case{" Can ", 1, " Can "}}) {
+    Save s;
+    s.texts["Name"] = c.saved;
+    s.ints["LocalLanguage"] = c.language;
+    MenuFixture f(s);
+    EXPECT_EQ(f.text("Canvas/NameTag/PlayerName"), c.shown) << '"' << c.saved << '"';
+    EXPECT_EQ(f.text("Canvas/Ticket/Pilot"), c.shown) << '"' << c.saved << '"';
+  }
+}
+
 }  // namespace

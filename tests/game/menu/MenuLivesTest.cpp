@@ -45,13 +45,23 @@ TEST(MenuLives, RegenerateByWholePeriodsAtEntryUpToTheCap) {
 }
 
 TEST(MenuLives, FullLivesMakeTheLifeButtonsUnresponsiveAndMarked) {
+  // The ad life and the shop's product that gives lives alone; the bundle with jokers stays for sale.
+  const std::string refill = "Popups/Shop/Card/lives_refill/Buy";
   MenuFixture f;
   EXPECT_TRUE(f.shown("Canvas/LifeBar/AdLife/Full"));
   EXPECT_EQ(f.tap(MenuFixture::kAdLife)["ok"], false) << "not interactable";
+  ASSERT_EQ(f.tap("Canvas/Buttons/ShopButton")["ok"], true);
+  EXPECT_TRUE(f.shown(refill + "/Full"));
+  EXPECT_EQ(f.tap(refill)["ok"], false) << "not interactable";
+  EXPECT_EQ(f.engine().find("Popups/Shop/Card/world_tour/Buy/Full"), nullptr);
+  EXPECT_EQ(f.ask({{"do", "find"}, {"path", "Popups/Shop/Card/world_tour/Buy"}})["interactable"], true);
   atlas::PlayerData::instance->SetLives(2);
   f.enter();
   f.seconds(0.5f);
   EXPECT_FALSE(f.shown("Canvas/LifeBar/AdLife/Full"));
+  ASSERT_EQ(f.tap("Canvas/Buttons/ShopButton")["ok"], true);
+  EXPECT_FALSE(f.shown(refill + "/Full"));
+  EXPECT_EQ(f.ask({{"do", "find"}, {"path", refill}})["interactable"], true);
 }
 
 TEST(MenuLives, AWatchedAdGivesOneLifeAndAnAdClosedEarlyGivesNothing) {

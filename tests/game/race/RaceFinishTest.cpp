@@ -13,6 +13,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/services/AdManager.h"
 #include "tests/game/race/RaceFixture.h"
+#include "tests/support/FakeAdService.h"
 
 using racetest::RaceFixture;
 
@@ -133,4 +134,23 @@ TEST(RaceFinish, AnAdClosingAfterTheRaceHasGoneReachesNothing) {
   ASSERT_EQ(f.engine().scenes().active()->name(), "MainMenu");
   hidden.raise("unit", {});  // the race scene is gone: nothing runs, nothing breaks
   EXPECT_EQ(hidden.size(), managerOwn);
+}
+
+TEST(RaceFinish, AnAdThatFailsToShowAfterTheRaceStillLeadsToTheMenu) {
+  auto network = std::make_unique<testsupport::FakeAdService>();
+  testsupport::FakeAdService& ads = *network;
+  testsupport::TempDir dir;
+  testsupport::TestWorld w(testsupport::sourceDir() / "assets", dir / "save.db", 7, std::move(network));
+  atlas::LaunchOptions launch;
+  launch.scene = "GameScreen";
+  launch.country = 4;
+  ASSERT_TRUE(atlas::launch(w.engine, launch));
+  ads.setReady(engine::AdService::Kind::Interstitial, "interstitial");
+  // Every question runs out of time; on the podium the race asks for its ad.
+  for (int s = 0; s < 600 && !(atlas::GameManager::instance && atlas::GameManager::instance->waitingAd); ++s)
+    w.seconds(1.0f);
+  ASSERT_TRUE(atlas::GameManager::instance && atlas::GameManager::instance->waitingAd);
+  ads.failDisplay(engine::AdService::Kind::Interstitial, "interstitial");
+  w.seconds(3.0f);
+  EXPECT_EQ(w.engine.scenes().active()->name(), "MainMenu");
 }

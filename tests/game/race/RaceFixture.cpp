@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
+#include "game/presentation/SoundId.h"
 #include "game/race/RaceAutomation.h"
 #include "game/scenes/GameScenes.h"
 
@@ -38,12 +39,13 @@ bool RaceFixture::untilMenu(float limitSeconds) {
   return false;
 }
 
-std::vector<int> RaceFixture::playedSounds(const std::string& op) {
+std::vector<int> RaceFixture::playedSounds(const std::string& op, bool withTaps) {
   std::vector<int> ids;
   for (const auto& c : world_->engine.audio().drainCalls()) {
     const auto at = c.source.rfind("Sound");
     if (c.op != op || at == std::string::npos) continue;
-    ids.push_back(std::stoi(c.source.substr(at + 5)));
+    const int id = std::stoi(c.source.substr(at + 5));
+    if (id != atlas::sounds::ButtonTap || withTaps) ids.push_back(id);
   }
   return ids;
 }

@@ -38,8 +38,9 @@ class RaceFixture {
   int answerCount() { return static_cast<int>(gm().comps.currentQuestion->questionValues.answers.size()); }
   // Runs until the menu has loaded after the race.
   bool untilMenu(float limitSeconds = 120.0f);
-  // Ids of the sounds played (by the race's and the timer's callers) since the last call, in order.
-  std::vector<int> playedSounds(const std::string& op = "play");
+  // Ids of the sounds played (by the race's and the timer's callers) since the last call, in order. The
+  // short tap every button makes is left out unless `withTaps` (RaceButtonsTest is about that one).
+  std::vector<int> playedSounds(const std::string& op = "play", bool withTaps = false);
 
   static std::string answerPath(int i) { return "Canvas/Question/AnswerArea/AnswerSpace/Answer" + std::to_string(i); }
 

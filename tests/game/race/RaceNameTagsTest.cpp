@@ -53,6 +53,15 @@ TEST(RaceNameTags, ShownTagsNeverOverlapAndAFadedOneIsCoveredByANearerOneOrThePa
       const auto& rect = *tag->rectTransform();
       seen.push_back({onScreen(rect), onScreen(rect, layout->margin * 0.5f), depth, gm.comps.enemyNames[k]->color.a});
     }
+    // Where a tag is clear of every panel, the nearest such tag always shows: so names show unless
+    // all of them are under the panels.
+    auto underPanel = [&](const Box& room) {
+      for (const engine::RectTransform* c : layout->covers)
+        if (c->object().activeInHierarchy() && onScreen(*c).overlaps(room)) return true;
+      return false;
+    };
+    bool someClear = false;
+    for (const Seen& s : seen) someClear |= !underPanel(s.room);
     int shown = 0;
     for (size_t i = 0; i < seen.size(); ++i) {
       if (seen[i].shown()) {
@@ -65,11 +74,12 @@ TEST(RaceNameTags, ShownTagsNeverOverlapAndAFadedOneIsCoveredByANearerOneOrThePa
       // Faded: a nearer plane's name (shown or on its way in) or a panel is where it would be.
       bool covered = false;
       for (const Seen& o : seen) covered |= o.alpha > 0.01f && o.depth < seen[i].depth && o.room.overlaps(seen[i].room);
-      for (const engine::RectTransform* c : layout->covers)
-        covered |= c->object().activeInHierarchy() && onScreen(*c).overlaps(seen[i].room);
+      covered |= underPanel(seen[i].room);
       EXPECT_TRUE(covered) << "a name fades only where it could not be read";
     }
-    EXPECT_GE(shown, 1) << "some names always show";
+    if (someClear) {
+      EXPECT_GE(shown, 1) << "some names show wherever one is clear of the panels";
+    }
     ++moments;
     ASSERT_TRUE(f.tapAnswer(f.correctAnswer())["ok"]);
   }

@@ -130,6 +130,10 @@ TEST(RacePause, ARaceLeftFromTheMenuKeepsNoResultEvenInItsLastTransition) {
     ASSERT_TRUE(tap(f, kPause));
     f.seconds(c.leaveAt - c.openAt);
     ASSERT_TRUE(tap(f, pauseButton(c.button)));
+    // Leaving for the menu asks once more.
+    if (c.button == std::string("Menu")) {
+      ASSERT_TRUE(tap(f, "Canvas/PausePanel/Confirm/Yes"));
+    }
     f.seconds(3.0f);
     const std::string want = c.button == std::string("Menu") ? "MainMenu" : "GameScreen";
     EXPECT_EQ(f.engine().scenes().active()->name(), want);

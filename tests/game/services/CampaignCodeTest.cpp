@@ -25,10 +25,10 @@ using testsupport::ServiceWorld;
 
 const std::string kApiKey = "k3Y0fTh1sT3sTk3Y0fTh1sT3sTk3Y0fTh1sT3sTk3Y0fTh1sT3sTk3Y0fTh1sT3s";
 const std::string kCampaign = "spring-2026";
-const std::string kPanel = "Canvas/CodeInput";
-const std::string kField = "Canvas/CodeInput/Card/CodeField";
-const std::string kPlaceholder = "Canvas/CodeInput/Card/CodeField/Placeholder";
-const std::string kSubmit = "Canvas/CodeInput/Card/CodeSubmit";
+const std::string kPanel = "Popups/CodeInput";
+const std::string kField = "Popups/CodeInput/Card/CodeField";
+const std::string kPlaceholder = "Popups/CodeInput/Card/CodeField/Placeholder";
+const std::string kSubmit = "Popups/CodeInput/Card/CodeSubmit";
 constexpr glm::vec4 kGreen{0, 1, 0, 1};
 constexpr glm::vec4 kRed{1, 0, 0, 1};
 
@@ -51,7 +51,7 @@ struct Server {
   bool started = false;
 };
 
-// The try-out scene with the code panel, configured through the environment the way a player's machine
+// The main menu with the code panel, configured through the environment the way a player's machine
 // would be, and the panel open.
 struct CodeGame {
   CodeGame(const std::string& url, const std::filesystem::path& ca, bool turkish = false,
@@ -63,12 +63,11 @@ struct CodeGame {
     env.set("ATLASRACE_PROJECT_API_KEY", "project-key-123");
     env.set("ATLASRACE_PROJECT_APP_ID", "atlas-race");
     env.set("ATLASRACE_CAMPAIGN_CA", ca.string());
-    ServiceWorld::Setup s;
-    s.scene = "ServicePanels";
+    ServiceWorld::Setup s = ServiceWorld::Setup::menu();
     s.turkish = turkish;
     game = std::make_unique<ServiceWorld>(s);
     code().endpoint.timeout = timeout;
-    game->tap("Canvas/CodeButton");
+    game->tap("Canvas/Buttons/CodeButton");
   }
   atlas::CodeInput& code() { return *game->engine().find(kPanel)->get<atlas::CodeInput>(); }
   engine::Text& placeholder() { return *game->engine().find(kPlaceholder)->get<engine::Text>(); }
@@ -184,8 +183,11 @@ TEST(CampaignCode, ASecondTapWithinTheCooldownIsIgnoredEvenAfterAFailure) {
   EXPECT_FALSE(g.code().waiting()) << "a tap 3 s after the first is ignored";
   EXPECT_EQ(g.game->engine().http().pending(), 0u);
   g.game->seconds(4.1f);
+  EXPECT_FALSE(g.code().coolingDown());
   g.game->tap(kSubmit);
-  EXPECT_TRUE(g.code().waiting()) << "after 7 s the panel takes a code again";
+  // (A refused connection may be answered within the very frame of the tap, so the wait itself can be
+  // over already; a new cooldown shows that the code was taken.)
+  EXPECT_TRUE(g.code().coolingDown()) << "after 7 s the panel takes a code again";
   ASSERT_TRUE(g.settle());
 }
 

@@ -18,20 +18,27 @@ namespace {
 
 using testsupport::ServiceWorld;
 
-const std::string kRow = "Canvas/Shop/Card/";
+const std::string kShop = "Popups/Shop";
+const std::string kRow = "Popups/Shop/Card/";
+const std::string kOpener = "Canvas/Buttons/ShopButton";
 
+// The menu without ads, which would show at a second entry.
 ServiceWorld::Setup shopScene() {
-  ServiceWorld::Setup s;
-  s.scene = "ServicePanels";
+  ServiceWorld::Setup s = ServiceWorld::Setup::menu();
+  s.ads.fillRate = 0.0f;
   return s;
 }
 
-// The shop open in the try-out scene, with the store up.
+// The shop open in the main menu, with the store up.
 struct Shop {
   explicit Shop(ServiceWorld::Setup s = shopScene()) : game(std::move(s)) {
-    game.tap("Canvas/ShopButton");
+    game.tap(kOpener);
     game.seconds(0.6f);  // the buttons look again every half second until the store is up
   }
+  std::string counter(int id) {
+    return game.text("Canvas/TopBar/Jokers/Joker" + std::to_string(id) + "/Badge/JokerCount" + std::to_string(id));
+  }
+  nlohmann::json menu() { return game.ask({{"do", "inspect"}, {"component", "MainMenuManager"}})["fields"]; }
   atlas::IAPUtility& util() { return *atlas::IAPUtility::instance; }
   int pref(const char* key) { return game.engine().prefs().getInt(key, -99); }
   // Taps a row's price button, then the dialog's answer.
@@ -75,6 +82,12 @@ TEST(Shop, APurchaseAsksWithThePriceCreditsThePayoutAndIsConsumed) {
   EXPECT_TRUE(s.util().available) << "the buttons are free again in the same step";
   EXPECT_TRUE(s.game.store().unconsumed().empty());
   EXPECT_EQ(s.game.analytics().events().back()["event"], "purchase");
+  // The shop makes way for the reward, which counts the counters up to the saved counts.
+  EXPECT_FALSE(s.game.active(kShop));
+  EXPECT_TRUE(s.menu()["animating"]);
+  ASSERT_TRUE(s.game.until([&] { return s.menu()["free"] == true; }, 15.0f));
+  for (int id = 0; id < 3; ++id) EXPECT_EQ(s.counter(id), "22") << id;
+  EXPECT_EQ(s.menu()["jokerNums"], (std::array<int, 3>{22, 22, 22}));
 }
 
 TEST(Shop, ACancelOrAFailedPaymentCreditsNothingAndFreesTheButtons) {
@@ -82,6 +95,7 @@ TEST(Shop, ACancelOrAFailedPaymentCreditsNothingAndFreesTheButtons) {
   s.buy("jokers_small", "Cancel");
   EXPECT_EQ(s.pref("twice"), 2);
   EXPECT_TRUE(s.util().available);
+  EXPECT_TRUE(s.game.active(kShop)) << "nothing was bought: the shop stays open";
   // A script answers the store's question through the protocol.
   EXPECT_FALSE(s.game.ask({{"do", "store"}, {"answer", "cancel"}})["ok"]) << "nothing is asked now";
   s.game.tap(kRow + "world_tour/Buy");
@@ -95,6 +109,8 @@ TEST(Shop, ACancelOrAFailedPaymentCreditsNothingAndFreesTheButtons) {
   EXPECT_EQ(s.pref("twice"), 2);
   EXPECT_TRUE(s.util().available);
   EXPECT_TRUE(s.game.store().unconsumed().empty());
+  EXPECT_TRUE(s.game.active(kShop));
+  EXPECT_EQ(s.counter(0), "2");
 }
 
 TEST(Shop, TapsBeforeTheStoreIsUpOrDuringAPurchaseAreIgnored) {
@@ -158,11 +174,24 @@ TEST(Payout, PairsOfIdAndAmountAreReadAndAnythingElseIsRefused) {
   struct Case {
     const char* text;
     std::vector<int> ids, amounts;  // empty: refused
+    bool livesOnly = false;         // a product the menu counts among its life buttons
   };
   const Case cases[] = {
-      {"0 10", {0}, {10}}, {"0 10 1", {0}, {10}}, {"3 2", {3}, {2}}, {"0 5 1 5 2 5", {0, 1, 2}, {5, 5, 5}},
-      {"0  10", {}, {}},   {"0 x", {}, {}},       {"", {}, {}},      {"7", {}, {}},
-      {"4 1", {}, {}},     {"0 10 ", {0}, {10}},  {" 0 10", {}, {}}, {"0 +5", {}, {}},
+      {"0 10", {0}, {10}},
+      {"0 10 1", {0}, {10}},
+      {"3 2", {3}, {2}, true},
+      {"0 5 1 5 2 5", {0, 1, 2}, {5, 5, 5}},
+      {"0 10 3 3", {0, 3}, {10, 3}},
+      {"3 3 0 0", {3, 0}, {3, 0}, true},
+      {"3 0", {3}, {0}},
+      {"0  10", {}, {}},
+      {"0 x", {}, {}},
+      {"", {}, {}},
+      {"7", {}, {}},
+      {"4 1", {}, {}},
+      {"0 10 ", {0}, {10}},
+      {" 0 10", {}, {}},
+      {"0 +5", {}, {}},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -171,18 +200,40 @@ TEST(Payout, PairsOfIdAndAmountAreReadAndAnythingElseIsRefused) {
     if (credit) {
       EXPECT_EQ(credit->ids, c.ids) << c.text;
       EXPECT_EQ(credit->amounts, c.amounts) << c.text;
+      EXPECT_EQ(credit->livesOnly(), c.livesOnly) << c.text;
     } else {
       EXPECT_FALSE(why.empty()) << c.text;
     }
   }
 }
 
-TEST(Shop, LivesFromAPurchaseStopAtThree) {
+TEST(Shop, LifeProductsStopAtThreeAndAreRefusedWhileTheLivesAreFull) {
   Shop s;
-  s.game.engine().prefs().setInt("life", 1);
-  atlas::PlayerData::instance->LoadLives();
+  // Full: the life product is marked and refused; the bundle, which gives jokers too, is still sold.
+  EXPECT_TRUE(s.game.active(kRow + "lives_refill/Buy/Full"));
+  EXPECT_FALSE(s.game.find(kRow + "lives_refill/Buy")["interactable"]);
+  EXPECT_FALSE(s.game.tap(kRow + "lives_refill/Buy")["ok"]);
+  EXPECT_EQ(s.game.engine().find(kRow + "world_tour/Buy/Full"), nullptr);
+  s.buy("world_tour", "Buy");
+  EXPECT_EQ(s.pref("twice"), 12);
+  EXPECT_EQ(s.pref("life"), 3);
+
+  // One life left, at the next visit: the product is for sale, and its lives stop at three.
+  atlas::PlayerData::instance->SetLives(1);
+  s.game.engine().scenes().load("MainMenu");
+  s.game.seconds(1.5f);
+  s.game.tap(kOpener);
+  s.game.frames(1);
+  EXPECT_FALSE(s.game.active(kRow + "lives_refill/Buy/Full"));
   s.buy("lives_refill", "Buy");  // "3 3"
   EXPECT_EQ(s.pref("life"), 3);
+  ASSERT_TRUE(s.game.until([&] { return s.menu()["free"] == true; }, 10.0f));
+  EXPECT_EQ(s.menu()["life"], 3) << "the reward animation flew the lives in";
+  s.game.seconds(0.5f);  // its backdrop fades out
+  s.game.tap(kOpener);
+  s.game.frames(1);
+  EXPECT_TRUE(s.game.active(kRow + "lives_refill/Buy/Full"));
+  EXPECT_FALSE(s.game.tap(kRow + "lives_refill/Buy")["ok"]);
 }
 
 // A catalogue in a folder of its own, with one product's payout as given.

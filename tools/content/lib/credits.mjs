@@ -62,7 +62,7 @@ export function creditsMarkdown() {
     '  License (ODbL 1.0); the lakes drawn on the maps in `assets/NeighbourEN/` and `assets/NeighbourTR/` are produced work.',
     '- Twemoji graphics by Twitter, Inc. and other contributors, licensed under CC-BY 4.0',
     '  (https://creativecommons.org/licenses/by/4.0/); the icons in `assets/Icons/` are rasterised from them unchanged.',
-    '- Tabler Icons © Paweł Kuna, MIT licence; recoloured to the game\'s navy.',
+    '- Tabler Icons © Paweł Kuna, MIT licence; recoloured to the game\'s colours.',
     '- Noto Sans © Google, under the SIL Open Font License 1.1 (full text in `assets/fonts/OFL.txt`).',
     '',
   ].join('\n');

@@ -1,6 +1,9 @@
 // The neighbour question's pictures: a map around the race country (gold, with its name) and one
 // neighbour (red, with a question mark), the large lakes over both, the question itself written
-// across the top in the table's language. The race shows a picture query without any text, so the picture has to ask.
+// beside the map in the table's language. The race shows a picture query without any text, so the
+// picture has to ask. The race's picture box is about two and a half times as wide as it is high, so
+// the picture has that shape too: the question in large type on the left, the map on the right, and
+// the question stays readable on a phone (about 30 px high on a 540 x 960 window).
 import path from 'node:path';
 import * as d3 from 'd3-geo';
 import { ASSETS_DIR, NOTO_BOLD } from './paths.mjs';
@@ -9,14 +12,17 @@ import { allShapes, landBase, mainLandmass, shapeOf } from './geo.mjs';
 import { largeLakes } from './lakes.mjs';
 import { genitive } from './turkish.mjs';
 import * as C from './palette.mjs';
-import { convert, inParallel, optimisePng, svgTextToPng, tempFile } from './raster.mjs';
+import { convert, inParallel, optimisePng, pictureSize, svgTextToPng, tempFile } from './raster.mjs';
 import { escapeXml, pathElement, svgDocument } from './svg.mjs';
 
-export const MAP_SIZE = [800, 600];
-const FRAME = { x0: 24, y0: 104, x1: 776, y1: 584, radius: 22 };
-const CAPTION = { x: 24, y: 10, w: 752, h: 86 };
-const FIT_PADDING = 36;
-const LABEL_SIZE = 24;
+export const MAP_SIZE = [1500, 600];
+const FRAME = { x0: 760, y0: 24, x1: 1476, y1: 576, radius: 22 };
+const CAPTION = { x: 24, y: 40, w: 712, h: 520 };
+const CAPTION_MAX_POINTS = 100; // short questions do not balloon past the long ones' size
+const CAPTION_MIN_POINTS = 48;
+const FIT_PADDING = 40;
+const LABEL_SIZE = 40;
+const MARK_RADIUS = 32;
 const MIN_LAKE_PIXELS = 30; // smaller lakes would only speckle the map
 
 export function caption(lang, home) {
@@ -81,20 +87,28 @@ export function neighbourMapSvg({ home, homeName, neighbourCca3, world, lakes, l
     // edges, so that only the shores show and no seam between two pieces.
     ...nearbyLakes.map((l) => pathElement(geoPath(l.shape), { fill: C.SEA_LIGHT, stroke: C.LAKE_EDGE, 'stroke-width': 3, 'stroke-linejoin': 'round' })),
     ...nearbyLakes.map((l) => pathElement(geoPath(l.shape), { fill: C.SEA_LIGHT, stroke: C.SEA_LIGHT, 'stroke-width': 1, 'stroke-linejoin': 'round' })),
-    `<circle cx="${qx.toFixed(1)}" cy="${qy.toFixed(1)}" r="21" fill="#ffffff" stroke="${C.HIGHLIGHT_EDGE}" stroke-width="3"/>`,
-    `<text x="${qx.toFixed(1)}" y="${(qy + 10).toFixed(1)}" font-family="Noto Sans" font-weight="700" font-size="30" text-anchor="middle" fill="${C.HIGHLIGHT_EDGE}">?</text>`,
-    `<text x="${lx.toFixed(1)}" y="${ly.toFixed(1)}" font-family="Noto Sans" font-weight="700" font-size="${LABEL_SIZE}" text-anchor="middle" fill="${C.NAVY}" stroke="#ffffff" stroke-width="5" stroke-linejoin="round" paint-order="stroke">${escapeXml(homeName)}</text>`,
+    `<circle cx="${qx.toFixed(1)}" cy="${qy.toFixed(1)}" r="${MARK_RADIUS}" fill="#ffffff" stroke="${C.HIGHLIGHT_EDGE}" stroke-width="4"/>`,
+    `<text x="${qx.toFixed(1)}" y="${(qy + 16).toFixed(1)}" font-family="Noto Sans" font-weight="700" font-size="46" text-anchor="middle" fill="${C.HIGHLIGHT_EDGE}">?</text>`,
+    `<text x="${lx.toFixed(1)}" y="${ly.toFixed(1)}" font-family="Noto Sans" font-weight="700" font-size="${LABEL_SIZE}" text-anchor="middle" fill="${C.NAVY}" stroke="#ffffff" stroke-width="7" stroke-linejoin="round" paint-order="stroke">${escapeXml(homeName)}</text>`,
     `</g>`,
     `<rect x="${x0}" y="${y0}" width="${x1 - x0}" height="${y1 - y0}" rx="${radius}" fill="none" stroke="${C.NAVY}" stroke-width="3"/>`,
   ];
   return svgDocument(...MAP_SIZE, body.join('\n'));
 }
 
-// ImageMagick's caption picks the largest type size that fits the box, so long Turkish and
-// English questions both fill the band without overflowing it.
+// The question in the largest type, up to a cap, whose wrapped lines fit the column: ImageMagick's
+// caption wraps the words to the width and reports the height they take. Short questions stop at
+// the cap, so every picture's question reads at about the same size.
 async function addCaption(png, text, out) {
   const { x, y, w, h } = CAPTION;
-  await convert([png, '(', '-size', `${w}x${h}`, '-background', 'none', '-fill', C.NAVY, '-font', NOTO_BOLD, '-gravity', 'center', `caption:${text}`, ')', '-gravity', 'NorthWest', '-geometry', `+${x}+${y}`, '-composite', out]);
+  const lines = await tempFile('.png');
+  for (let points = CAPTION_MAX_POINTS; ; points -= 4) {
+    await convert(['-size', `${w}x`, '-background', 'none', '-fill', C.NAVY, '-font', NOTO_BOLD, '-pointsize', String(points), '-gravity', 'center', `caption:${text}`, lines]);
+    if ((await pictureSize(lines)).height <= h || points <= CAPTION_MIN_POINTS) break;
+  }
+  const { height } = await pictureSize(lines);
+  const top = y + Math.max(0, Math.round((h - height) / 2));
+  await convert([png, lines, '-gravity', 'NorthWest', '-geometry', `+${x}+${top}`, '-composite', out]);
 }
 
 export async function makeNeighbourMaps(facts) {

@@ -35,6 +35,13 @@ export async function convert(args) {
   await run(CONVERT, args, BIG_OUTPUT);
 }
 
+/** The width and height of a picture file, in pixels. */
+export async function pictureSize(file) {
+  const { stdout } = await run(CONVERT, [file, '-format', '%w %h', 'info:'], BIG_OUTPUT);
+  const [width, height] = stdout.trim().split(/\s+/).map(Number);
+  return { width, height };
+}
+
 export async function montage(args) {
   await run(MONTAGE, args, BIG_OUTPUT);
 }

@@ -1,0 +1,182 @@
+// The race's screens drawn in a real window at a phone's 540 x 960, checked by their pixels: the
+// airport and the podium on ground under a horizon, an answer's mark on its own disc, a spent joker,
+// and the map question's words large enough to read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/WindowBackend.h"
+#include "game/content/DataManager.h"
+#include "game/progress/PlayerData.h"
+#include "game/questions/Question.h"
+#include "game/race/GameManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneKit.h"
+#include "tests/window/WindowFixture.h"
+
+using rendertest::Shot;
+namespace colors = atlas::kit::colors;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// The real game in a window, started straight into a race; frames run without being drawn until a
+// screenshot wants one.
+struct RaceWindow {
+  std::unique_ptr<engine::Backend> backend;
+  std::unique_ptr<engine::Engine> engine;
+
+  RaceWindow() {
+    engine::Log::setEchoLevel(engine::LogLevel::Error);
+    engine::WindowOptions options;
+    options.size = {540, 960};
+    options.vsync = false;
+    backend = engine::createWindowBackend(options);
+    if (!backend) return;
+    engine::EngineConfig config;
+    config.assetRoot = ATLAS_SOURCE_DIR "/assets";
+    config.screenSize = backend->screenSize();
+    config.seed = 7;
+    engine = std::make_unique<engine::Engine>(std::move(config));
+    atlas::LaunchOptions launch;
+    launch.scene = "GameScreen";
+    launch.country = 4;
+    atlas::launch(*engine, launch);
+    run(2);
+  }
+  bool ok() const { return engine && atlas::GameManager::instance; }
+  atlas::GameManager& gm() { return *atlas::GameManager::instance; }
+
+  void run(int frames) {
+    for (int i = 0; i < frames; ++i) engine->step(kStep);
+  }
+  void seconds(float s) { run(static_cast<int>(s / kStep + 0.5f)); }
+  bool untilLive() {
+    for (int i = 0; i < 60 * 60 && atlas::GameManager::instance; ++i, run(1))
+      if (gm().live()) return true;
+    return false;
+  }
+  Shot shot(const std::string& name) {
+    backend->pumpEvents(*engine);
+    engine->step(kStep);
+    backend->present(*engine);
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::filesystem::path dir =
+        std::filesystem::path(ATLAS_BINARY_DIR) / "render-shots" / (driver ? driver : "default");
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / ("race-" + name + ".png");
+    std::string error;
+    EXPECT_TRUE(backend->screenshot(*engine, file.string(), error)) << error;
+    return Shot::load(file);
+  }
+};
+
+struct Rect {
+  glm::ivec2 lo, hi;
+  glm::vec2 centre() const { return glm::vec2(lo + hi) * 0.5f; }
+};
+// Where a widget is on the screen, in pixels from the bottom-left corner.
+Rect onScreen(const engine::Object& o) {
+  glm::vec2 c[4];
+  o.rectTransform()->worldCorners(c);
+  const float scale = o.rectTransform()->canvas()->scaleFactor();
+  return {glm::ivec2(glm::min(c[0], c[2]) * scale), glm::ivec2(glm::max(c[0], c[2]) * scale)};
+}
+
+bool near(glm::vec4 a, glm::vec4 b, float tolerance = 0.06f) {
+  return glm::all(glm::lessThanEqual(glm::abs(glm::vec3(a - b)), glm::vec3(tolerance)));
+}
+
+}  // namespace
+
+TEST(RaceScreens, TheAirportAndThePodiumStandOnGroundUnderAHorizon) {
+  RaceWindow w;
+  ASSERT_TRUE(w.ok());
+  w.seconds(2.0f);  // the intro at the airport
+  const Shot intro = w.shot("airport");
+  ASSERT_EQ(intro.width, 540);
+  // Sky above the hills, land below: no sky in the lower half, some in the top rows.
+  EXPECT_EQ(intro.count({0, 0}, {540, 480}, colors::sky, 0.03f), 0) << "the runway stands on the ground";
+  EXPECT_GT(intro.count({0, 900}, {540, 960}, colors::sky, 0.03f), 20000) << "and the sky is above";
+
+  // Straight to the podium, first place.
+  ASSERT_TRUE(w.untilLive());
+  w.gm().currentPlacement = 1;
+  w.gm().correctCount = 10;
+  w.gm().Land();
+  w.seconds(4.6f);
+  const Shot podium = w.shot("podium");
+  EXPECT_EQ(podium.count({0, 0}, {540, 300}, colors::sky, 0.03f), 0) << "the podium stands on the ground";
+  EXPECT_GT(podium.count({0, 860}, {540, 960}, colors::sky, 0.03f), 20000);
+  // The player's name plate in the player's colour, the score board white with its dark figures.
+  const Rect plate = onScreen(*w.gm().podium.plates[0]->object().parent());
+  EXPECT_TRUE(near(podium.at(plate.centre() + glm::vec2(-40, 0)), colors::player)) << "the player's plate";
+  const Rect score = onScreen(*w.gm().podium.scoreBoard);
+  EXPECT_GT(podium.count(score.lo, score.hi, colors::ink, 0.1f), 300) << "the score is written on its board";
+}
+
+TEST(RaceScreens, AMissShowsItsCrossOnALightDiscAndASpentJokerIsGrey) {
+  RaceWindow w;
+  ASSERT_TRUE(w.ok());
+  atlas::PlayerData::instance->SetJoker(0, 0);
+  w.gm().UpdateJokerCounts();
+  ASSERT_TRUE(w.untilLive());
+  auto& v = w.gm().comps.currentQuestion->questionValues;
+  const int wrong = (v.correctAnswer + 1) % static_cast<int>(v.answers.size());
+  w.gm().Answer(wrong);
+  w.seconds(1.2f);
+  const Shot s = w.shot("miss");
+  const engine::Object& disc = *w.gm().comps.answerObjs[static_cast<size_t>(wrong)]->find("Mark");
+  const Rect r = onScreen(disc);
+  const int pixels = (r.hi.x - r.lo.x) * (r.hi.y - r.lo.y);
+  ASSERT_GT(pixels, 300) << "a disc big enough to see";
+  // Mostly white, with the deep red of the cross on it: not red on red.
+  EXPECT_GT(s.count(r.lo, r.hi, colors::white, 0.08f), pixels / 4) << "the disc";
+  EXPECT_GT(s.count(r.lo, r.hi, colors::wrongInk, 0.15f), pixels / 20) << "the cross";
+
+  const Rect spent = onScreen(*w.gm().comps.jokerButtons[0]->object().find("Face"));
+  const Rect usable = onScreen(*w.gm().comps.jokerButtons[1]->object().find("Face"));
+  const glm::vec2 rim(-(spent.hi.x - spent.lo.x) * 0.5f - 2.0f, 0);  // just left of the white face, on the rim
+  // The rims: grey for the spent joker, purple for the other (the answers are locked: both dimmed alike).
+  const glm::vec4 spentRim = s.at(spent.centre() + rim), usableRim = s.at(usable.centre() + rim);
+  EXPECT_LT(std::abs(spentRim.r - spentRim.b), 0.12f) << "grey";
+  EXPECT_GT(usableRim.b - usableRim.g, 0.25f) << "purple";
+}
+
+TEST(RaceScreens, TheMapQuestionsWordsAreLargeEnoughToReadOnAPhone) {
+  RaceWindow w;
+  ASSERT_TRUE(w.ok());
+  ASSERT_TRUE(w.untilLive());
+  auto& gm = w.gm();
+  // The neighbour map's column, asked now.
+  const int column = 5;
+  for (size_t q = 0; q < gm.questionDone.size(); ++q) gm.questionDone[q] = static_cast<int>(q) != column;
+  gm.ChooseQuestion();
+  ASSERT_EQ(gm.currentQuestion, column);
+  w.seconds(0.2f);
+  const Shot s = w.shot("map-question");
+  // The question is written in the picture's left part, in the game's navy: its lines of letters.
+  const Rect box = onScreen(*gm.comps.queryObjs[1]);
+  const glm::vec4 navy(0.114f, 0.208f, 0.341f, 1.0f);
+  const int left = box.lo.x, right = box.lo.x + (box.hi.x - box.lo.x) * 45 / 100;
+  int tallest = 0, run = 0, lines = 0;
+  for (int y = box.lo.y; y < box.hi.y; ++y) {
+    const bool ink = s.count({left, y}, {right, y + 1}, navy, 0.12f) > 0;
+    if (ink && run == 0) ++lines;
+    run = ink ? run + 1 : 0;
+    tallest = std::max(tallest, run);
+  }
+  EXPECT_GE(lines, 2) << "the question is there, over a few lines";
+  // A line of 18 pixels or more from the top of its capitals to the bottom of its descenders reads on
+  // a phone; the old picture's 10 pixels did not.
+  EXPECT_GE(tallest, 18);
+}
