@@ -47,7 +47,7 @@ int play(Engine& engine, Backend& backend) {
   using clock = std::chrono::steady_clock;
   // No more frames than the display shows; without a display that paces them, the settings' rate.
   const int display = backend.displayRate();
-  FramePacer pacer(display > 0 ? display : std::max(engine.settings().getInt("render.maxFps", kDefaultMaxFps), 1));
+  FramePacer pacer(display > 0 ? display : engine.settings().getInt("render.maxFps", kDefaultMaxFps));
   backend.playing();
   auto last = clock::now();
   bool first = true;

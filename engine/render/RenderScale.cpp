@@ -23,10 +23,11 @@ float toStep(float share) { return std::round(share / RenderScale::kStep) * Rend
 
 RenderScale::Config RenderScale::Config::fromSettings(const Settings& settings) {
   Config c;
-  c.scale = std::clamp(settings.getFloat("render.scale", c.scale), 0.1f, 1.0f);
+  // The settings' ranges keep each number sensible; the smallest share is never above the largest.
+  c.scale = settings.getFloat("render.scale", c.scale);
   c.automatic = settings.getBool("render.autoScale", c.automatic);
-  c.minimum = std::clamp(settings.getFloat("render.minScale", c.minimum), 0.1f, c.scale);
-  c.targetFps = std::max(settings.getFloat("render.targetFps", c.targetFps), 1.0f);
+  c.minimum = std::min(settings.getFloat("render.minScale", c.minimum), c.scale);
+  c.targetFps = settings.getFloat("render.targetFps", c.targetFps);
   return c;
 }
 
