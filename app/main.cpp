@@ -8,6 +8,7 @@
 
 #include "engine/app/HeadlessBackend.h"
 #include "engine/app/Runner.h"
+#include "engine/app/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
@@ -166,8 +167,6 @@ int main(int argc, char** argv) {
   config.prefsFile = dataDir / "save.db";
   if (!o.settings.empty()) config.settingsFile = o.settings;
   config.seed = o.seed.value_or(o.headless || !o.script.empty() ? 1u : static_cast<uint64_t>(std::time(nullptr)));
-  config.screenSize = backend->screenSize();
-  config.audio = backend->createAudio();
   // The desktop stand-ins of the phone's services: house ads, a test store, analytics in a local file.
   const engine::Settings settings(config.settingsFile.empty() ? assets / "settings.toml" : config.settingsFile);
   config.ads = std::make_unique<engine::SimulatedAdNetwork>(engine::SimulatedAdNetwork::Options::fromSettings(settings),
@@ -177,7 +176,8 @@ int main(int argc, char** argv) {
   store.applyEnvironment();
   config.purchases = std::make_unique<engine::TestStore>(store);
   config.analytics = std::make_unique<engine::LocalAnalytics>(dataDir / "analytics.jsonl");
-  engine::Engine engine(std::move(config));
+  engine::Session session = engine::Session::start(std::move(backend), std::move(config));
+  engine::Engine& engine = *session.engine;
 
   atlas::LaunchOptions launch;
   launch.scene = o.scene;
@@ -188,6 +188,6 @@ int main(int argc, char** argv) {
   engine::RunOptions run;
   run.script = o.script;
   run.fixedStep = 1.0f / static_cast<float>(o.fps);
-  return engine::run(engine, *backend, run,
+  return engine::run(engine, *session.backend, run,
                      [](engine::Automation& automation) { atlas::addRaceAutomation(automation); });
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The render tests: the window backend's tests in SDL's offscreen driver (no X server), the same tests in
-# a real X window under Xvfb, and a click sent by xdotool that must reach the test scene's button.
+# The window tests (tests/window: the render test scene, text layout, sound and input of the window
+# backend) in SDL's offscreen driver (no X server), the same tests in a real X window under Xvfb, and a
+# click sent by xdotool that must reach the test scene's button.
 #
 #   scripts/render-tests.sh [BUILD_DIR]               everything (default build dir: build-test)
 #   scripts/render-tests.sh --xvfb-only BUILD_DIR     the Xvfb part only (ctest runs the offscreen part)
@@ -17,12 +18,12 @@ if [ "${1:-}" = "--xvfb-only" ]; then
   shift
 fi
 build="$(cd "${1:-build-test}" && pwd)"
-tests="$build/tests/render/atlas_render_tests"
-scene="$build/tests/render/atlas_render_scene"
+tests="$build/tests/window/atlas_window_tests"
+scene="$build/tests/window/atlas_render_scene"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 if [ "$xvfb_only" = 0 ]; then
-  echo "== render tests, offscreen driver"
+  echo "== window tests, offscreen driver"
   SDL_VIDEODRIVER=offscreen "$tests"
 fi
 
@@ -32,7 +33,7 @@ cat >"$out/in-xvfb.sh" <<'INNER'
 set -euo pipefail
 tests="$1" scene="$2" out="$3"
 export SDL_VIDEODRIVER=x11
-echo "== render tests, X window under Xvfb"
+echo "== window tests, X window under Xvfb"
 "$tests"
 echo "== a click with xdotool on the test scene's button"
 "$scene" --out "$out" --timeout 60 >"$out/scene.log" 2>&1 &
@@ -56,4 +57,4 @@ test -s "$out/tapped.png"
 echo "the click at $x,$y reached the button"
 INNER
 xvfb-run -a -s "-screen 0 1080x1920x24" bash "$out/in-xvfb.sh" "$tests" "$scene" "$out"
-echo "Render tests passed."
+echo "Window tests passed."

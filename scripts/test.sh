@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test: unit and scenario tests, render tests (offscreen and under Xvfb), the content
+# runs every test: unit and scenario tests, window tests (offscreen and under Xvfb), the content
 # generator's tests and the content check, then every fuzz target for a few seconds (scripts/fuzz.sh);
 # then builds the browser game and plays it in headless Chromium (tests/web).
 set -euo pipefail

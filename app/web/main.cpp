@@ -23,11 +23,13 @@
 namespace {
 
 // What the page passes on from its address (?seed=7&scene=GameScreen&country=4&pro&quiet), as the
-// desktop's command line would.
+// desktop's command line would; and fixedScale, which keeps the 3D picture at render.scale although the
+// page is played in real time (for pictures that must not depend on the machine's speed).
 struct PageOptions {
   std::optional<uint64_t> seed;
   atlas::LaunchOptions launch;
   bool quiet = false;
+  bool fixedScale = false;
 };
 
 std::optional<long> number(const std::string& flag, const char* text) {
@@ -49,6 +51,8 @@ PageOptions parse(int argc, char** argv) {
       o.launch.pro = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--fixed-scale") {
+      o.fixedScale = true;
     } else if (a == "--scene") {
       o.launch.scene = value;
       ++i;
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
   };
 
   if (!atlas::launch(*engine, o.launch)) return 2;
+  if (!o.fixedScale) backend->playing();
   const float step = 1.0f / 60.0f;
   auto* loop = new engine::BrowserLoop(std::move(engine), std::move(backend), step,
                                        [](engine::Automation& automation) { atlas::addRaceAutomation(automation); });

@@ -18,11 +18,13 @@
     : { loading: 'Loading…', starting: 'Starting…', failed: 'The game cannot start:' };
   status.textContent = words.loading;
 
-  // ?seed=7&scene=GameScreen&country=4&pro&quiet: the options the desktop game takes on its command line.
+  // ?seed=7&scene=GameScreen&country=4&pro&quiet: the options the desktop game takes on its command line;
+  // fixedScale keeps the 3D picture at its full share while the page is played.
   const params = new URLSearchParams(location.search);
   const args = [];
   for (const key of ['seed', 'scene', 'country']) if (params.has(key)) args.push('--' + key, params.get(key));
   for (const flag of ['pro', 'quiet']) if (params.has(flag)) args.push('--' + flag);
+  if (params.has('fixedScale')) args.push('--fixed-scale');
 
   let ready = false;
   function showProgress(fraction) {
@@ -109,6 +111,10 @@
     },
     isReady: function () {
       return ready;
+    },
+    // The 3D picture's share of the screen's width and height (render.autoScale may lower it).
+    renderScale: function () {
+      return Module.ccall('atlas_render_scale', 'number', [], []);
     },
   };
 

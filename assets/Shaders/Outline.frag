@@ -1,40 +1,24 @@
-// Dark outlines where the scene's depth or its normals jump. Four samples on the corners of a square of
-// _Scale pixels around the pixel are compared across its diagonals; the samples are whole texels, so the
-// result is the same on every device.
+// Dark outlines where the scene's depth or its normals jump (OutlineEdge.glsl), drawn over the scene's
+// colours. With _Mask set the image drawn holds the outlines alone (their colour, and how much of the
+// pixel they cover in alpha): a smaller image whose outlines are laid over the full picture afterwards
+// (OutlineComposite).
 #pragma vertex Blit
 #pragma include DepthNormals
+#pragma include OutlineEdge
 in vec2 v_uv;
 
-uniform sampler2D _MainTex;               // the scene's colours
-uniform sampler2D _CameraNormalsTexture;  // the scene's normals and depth (DepthNormals.glsl)
-uniform int _Scale;                // outline width in pixels
-uniform float _DepthThreshold;     // relative depth jump that makes an edge
-uniform float _DepthNormalCoeff;   // weight of normal jumps against depth jumps; 0: depth only
+uniform sampler2D _MainTex;  // the scene's colours
+uniform int _Mask;
 uniform vec4 _Color;
 
 out vec4 o_color;
 
 void main() {
-  ivec2 size = textureSize(_CameraNormalsTexture, 0);
-  // In the scene's pixels, also when this image is a smaller copy.
-  ivec2 p = ivec2(v_uv * vec2(size));
-  vec4 scene = textureSize(_MainTex, 0) == size ? texelFetch(_MainTex, p, 0) : texture(_MainTex, v_uv);
-  int lo = _Scale / 2;
-  int hi = _Scale - lo;
-  ivec2 last = size - ivec2(1);
-  vec3 n0, n1, n2, n3;
-  float d0 = decodeDepthNormal(texelFetch(_CameraNormalsTexture, clamp(p + ivec2(-lo, -lo), ivec2(0), last), 0), n0);
-  float d1 = decodeDepthNormal(texelFetch(_CameraNormalsTexture, clamp(p + ivec2(hi, hi), ivec2(0), last), 0), n1);
-  float d2 = decodeDepthNormal(texelFetch(_CameraNormalsTexture, clamp(p + ivec2(hi, -lo), ivec2(0), last), 0), n2);
-  float d3 = decodeDepthNormal(texelFetch(_CameraNormalsTexture, clamp(p + ivec2(-lo, hi), ivec2(0), last), 0), n3);
-
-  float nearest = max(min(min(d0, d1), min(d2, d3)), 1e-4);
-  float depthJump = length(vec2(d1 - d0, d3 - d2)) / nearest;
-  // A surface seen edge-on changes depth quickly from pixel to pixel without any edge: ask more of it.
-  float facing = max((n0.z + n1.z + n2.z + n3.z) * 0.25, 0.2);
-  float depthEdge = _DepthThreshold > 0.0 ? depthJump * facing / _DepthThreshold : 0.0;
-  float normalEdge = length(vec2(length(n1 - n0), length(n3 - n2))) * _DepthNormalCoeff;
-
-  float edge = step(1.0, max(depthEdge, normalEdge)) * _Color.a;
-  o_color = vec4(mix(scene.rgb, _Color.rgb, edge), scene.a);
+  float edge = outlineEdge(v_uv) * _Color.a;
+#ifdef SCALED
+  vec4 scene = texture(_MainTex, v_uv);
+#else
+  vec4 scene = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+#endif
+  o_color = _Mask != 0 ? vec4(_Color.rgb, edge) : vec4(mix(scene.rgb, _Color.rgb, edge), scene.a);
 }

@@ -14,6 +14,10 @@ layout(location = 0) out vec4 o_color;
 layout(location = 1) out vec4 o_depthNormal;
 
 void main() {
+#ifdef UNTEXTURED
+  o_color = v_color * _Color;
+#else
   o_color = texture(_MainTex, v_uv) * v_color * _Color;
+#endif
   o_depthNormal = encodeDepthNormal(v_viewNormal, v_distance);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/window/WindowBackend.h"
@@ -68,22 +69,21 @@ int main(int argc, char** argv) {
   }
   engine::Log::setEchoLevel(engine::LogLevel::Warning);
   TempSave save;
-  auto backend = engine::createWindowBackend(options);
-  if (!backend) return 1;
   engine::EngineConfig config;
   config.assetRoot = ATLAS_SOURCE_DIR "/assets";
   config.prefsFile = save.dir / "save.db";
-  config.screenSize = backend->screenSize();
-  config.audio = backend->createAudio();
-  engine::Engine e(std::move(config));
+  engine::Session session = engine::Session::start(engine::createWindowBackend(options), std::move(config));
+  if (!session) return 1;
+  engine::Engine& e = *session.engine;
+  engine::Backend& backend = *session.backend;
   atlas::LaunchOptions launch;
   launch.scene = scene;
   if (!atlas::launch(e, launch)) return 2;
 
   auto frame = [&] {
-    backend->pumpEvents(e);
+    backend.pumpEvents(e);
     e.step(1.0f / 60.0f);
-    backend->present(e);
+    backend.present(e);
   };
   auto sceneName = [&] { return e.scenes().active() ? e.scenes().active()->name() : std::string(); };
 

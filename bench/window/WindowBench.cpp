@@ -1,139 +1,182 @@
-// Frame rate, memory and start-up time of the render test scene in a real window (vsync off).
+// Frame times of the game's scenes in a real window with vsync off, and the floor they stand on.
 //
-//   atlas_bench_window [--size WxH] [--seconds S] [--no-outline | --ab] [--menu]
+//   atlas_bench_window [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]
+//   atlas_bench_window --list      the scenes' names
 //
-// --menu draws the game's main menu instead, with a finger dragging the globe round all the time.
+// The scene (bench/window/BenchScenes.cpp; --scene help lists them) is set up without drawing, then
+// drawn for S seconds of wall-clock time after a warm-up, one fixed step of 1/60 s a frame. --no-outline
+// turns the render pipeline's add-ons (the outline pass) off; --ab turns them on and off every 30 frames
+// within one run and compares the mean frame times of the two halves, so the machine's other load weighs
+// on both alike.
 //
-// --ab switches the outline pass on and off every 30 frames and reports the ratio of the mean frame times
-// with and without it, which the machine's other load affects alike.
-// Prints one line of "key=value" figures: fps, mean and 95th-percentile frame times, the peak resident
-// memory, and the wall-clock time of the first shown frame (nanoseconds since the epoch, for a script
-// that noted when it launched the process).
+// Prints one line of "key=value" figures: the frame-time distribution (fps, mean, median, 90th and 99th
+// percentile, frames over 16.7 ms and over 50 ms), the processor time of a frame summed over every
+// thread (the software renderer's too: steadier than the wall clock on a busy machine), the 3D picture's
+// share of the screen at the end (the render scale), the peak resident memory, and the wall-clock time
+// of the first shown frame (nanoseconds since the epoch, for a script that noted when it launched the
+// process).
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "bench/window/BenchScenes.h"
+#include "bench/window/FrameTimes.h"
+#include "engine/app/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/io/Input.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/Renderer.h"
 #include "engine/render/gl/SceneContext.h"
 #include "engine/window/SdlWindow.h"
 #include "engine/window/WindowBackend.h"
-#include "game/scenes/GameScenes.h"
-#include "tests/render/scene/TestScene.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 60;
+constexpr int kAbPeriod = 30;
+
+void usage(const char* argv0) {
+  std::fprintf(stderr,
+               "usage: %s [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]\nscenes:\n",
+               argv0);
+  for (const BenchScene& s : benchScenes())
+    std::fprintf(stderr, "  %-8s %s\n", std::string(s.name).c_str(), std::string(s.what).c_str());
+}
+
+void setFeatures(engine::Engine& e, bool on) {
+  for (const auto& f : e.pipeline().features()) f->isActive = on;
+}
+
+// Processor time of every thread of the process so far (the software renderer's too), in milliseconds.
+double processorMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+long long nanosecondsSinceEpoch(std::chrono::system_clock::time_point t) {
+  return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   engine::WindowOptions options;
   options.vsync = false;
   double seconds = 10.0;
-  bool outline = true, ab = false, menu = false;
+  bool outline = true, ab = false;
+  std::string settingsFile;
+  const BenchScene* scene = findBenchScene("test");
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--size" && i + 1 < argc) {
       if (std::sscanf(argv[++i], "%dx%d", &options.size.x, &options.size.y) != 2) return 2;
     } else if (a == "--seconds" && i + 1 < argc) {
       seconds = std::atof(argv[++i]);
+    } else if (a == "--scene" && i + 1 < argc) {
+      scene = findBenchScene(argv[++i]);
+      if (!scene) {
+        usage(argv[0]);
+        return 2;
+      }
+    } else if (a == "--settings" && i + 1 < argc) {
+      settingsFile = argv[++i];
+    } else if (a == "--list") {
+      for (const BenchScene& b : benchScenes()) std::printf("%s\n", std::string(b.name).c_str());
+      return 0;
     } else if (a == "--no-outline") {
       outline = false;
     } else if (a == "--ab") {
       ab = true;
-    } else if (a == "--menu") {
-      menu = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--size WxH] [--seconds S] [--no-outline]\n", argv[0]);
+      usage(argv[0]);
       return 2;
     }
   }
   engine::Log::setEchoLevel(engine::LogLevel::Warning);
-  auto backend = engine::createWindowBackend(options);
-  if (!backend) return 1;
   engine::EngineConfig config;
   config.assetRoot = ATLAS_SOURCE_DIR "/assets";
-  config.screenSize = backend->screenSize();
-  config.audio = backend->createAudio();
-  engine::Engine e(std::move(config));
-  rendertest::TestScene scene;
-  if (menu) {
-    atlas::LaunchOptions launch;
-    launch.scene = "MainMenu";
-    atlas::launch(e, launch);
-  } else {
-    scene.load(e, outline);
+  if (!settingsFile.empty()) config.settingsFile = settingsFile;
+  engine::Session session = engine::Session::start(engine::createWindowBackend(options), std::move(config));
+  if (!session) return 1;
+  engine::Engine& e = *session.engine;
+  try {
+    scene->setUp(e);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
   }
-  // The finger on the globe: it drags slowly to the left, lifts and starts again from the right.
-  const glm::vec2 globe(e.screenSize().x * 0.5f, e.screenSize().y * 0.6f);
-  float finger = globe.x + e.screenSize().x * 0.3f;
-  auto drag = [&] {
-    if (!menu) return;
-    const bool lift = finger < globe.x - e.screenSize().x * 0.3f;
-    e.input().queuePointer(
-        {lift ? engine::PointerEvent::Phase::Up : engine::PointerEvent::Phase::Move, {finger, globe.y}});
-    if (lift) finger = globe.x + e.screenSize().x * 0.3f;
-    if (lift) e.input().queuePointer({engine::PointerEvent::Phase::Down, {finger, globe.y}});
-    finger -= e.screenSize().x * 0.012f;
+  setFeatures(e, outline);
+  // The frames as a player's game draws them (the render scale adapts when the settings ask for it); the
+  // outline's cost is compared at the picture's fixed size.
+  if (!ab) session.backend->playing();
+  auto frame = [&] {
+    if (scene->hold) scene->hold(e);
+    return session.frame(kStep);
   };
 
-  using clock = std::chrono::steady_clock;
-  backend->pumpEvents(e);
-  e.step(1.0f / 60.0f);
-  backend->present(e);
+  frame();
   const auto firstFrame = std::chrono::system_clock::now();
+  for (int i = 1; i < kWarmUpFrames; ++i) frame();
+  // Memory logs pile up over a long run; the benchmark measures the renderer, not the log.
+  engine::Log::drain();
 
-  engine::RendererFeature* feature = ab ? e.pipeline().features().front().get() : nullptr;
+  using clock = std::chrono::steady_clock;
+  FrameTimes times(static_cast<size_t>(seconds * 400));
   double abMs[2] = {0, 0};
   long abFrames[2] = {0, 0};
-  std::vector<double> frameMs;
+  bool on = true;
+  if (ab) setFeatures(e, on);
+  const double processorStart = processorMs();
   const auto start = clock::now();
   auto last = start;
-  while (std::chrono::duration<double>(last - start).count() < seconds && backend->pumpEvents(e)) {
-    drag();
-    e.step(1.0f / 60.0f);
-    backend->present(e);
-    // Memory logs pile up over a long run; the benchmark measures the renderer, not the log.
-    if (frameMs.size() % 600 == 0) engine::Log::drain();
+  while (std::chrono::duration<double>(last - start).count() < seconds && frame()) {
+    if (times.count() % 600 == 0) engine::Log::drain();
     const auto now = clock::now();
     const double ms = std::chrono::duration<double, std::milli>(now - last).count();
-    frameMs.push_back(ms);
     last = now;
-    if (feature) {
+    times.add(ms);
+    if (ab) {
       // The first frames after a switch are left out: they may still carry the other mode's work.
-      const int phase = static_cast<int>(frameMs.size() % 30);
+      const int phase = static_cast<int>(times.count() % kAbPeriod);
       if (phase >= 3) {
-        abMs[feature->isActive ? 1 : 0] += ms;
-        ++abFrames[feature->isActive ? 1 : 0];
+        abMs[on ? 1 : 0] += ms;
+        ++abFrames[on ? 1 : 0];
       }
-      if (phase == 0) feature->isActive = !feature->isActive;
+      if (phase == 0) setFeatures(e, on = !on);
     }
   }
-  if (feature && abFrames[0] > 0 && abFrames[1] > 0) {
-    const double off = abMs[0] / static_cast<double>(abFrames[0]), on = abMs[1] / static_cast<double>(abFrames[1]);
+  const glm::ivec2 size = e.screenSize();
+  const std::string name(scene->name);
+  if (ab) {
+    if (abFrames[0] == 0 || abFrames[1] == 0) return 1;
+    const double off = abMs[0] / static_cast<double>(abFrames[0]), onMs = abMs[1] / static_cast<double>(abFrames[1]);
     // The processor's share: recording and submitting the pass, measured by its profiling scope.
-    const auto& scopes = static_cast<const engine::SdlWindow&>(*backend).renderer().context().scopes();
+    const auto& scopes = static_cast<const engine::SdlWindow&>(*session.backend).renderer().context().scopes();
     const auto scope = scopes.find("Outline Pass");
-    std::printf("size=%dx%d outline_on_ms=%.2f outline_off_ms=%.2f outline_ratio=%.3f outline_submit_ms=%.3f\n",
-                e.screenSize().x, e.screenSize().y, on, off, on / off, scope == scopes.end() ? 0.0 : scope->second);
+    std::printf(
+        "scene=%s size=%dx%d outline_on_ms=%.2f outline_off_ms=%.2f outline_ratio=%.3f outline_submit_ms=%.3f\n",
+        name.c_str(), size.x, size.y, onMs, off, onMs / off, scope == scopes.end() ? 0.0 : scope->second);
     return 0;
   }
-  const double total = std::chrono::duration<double>(last - start).count();
-  std::sort(frameMs.begin(), frameMs.end());
-  double mean = 0;
-  for (double ms : frameMs) mean += ms;
-  mean /= static_cast<double>(std::max<size_t>(frameMs.size(), 1));
-  const double p95 = frameMs.empty() ? 0 : frameMs[frameMs.size() * 95 / 100];
+  const engine::gl::Renderer& renderer = static_cast<const engine::SdlWindow&>(*session.backend).renderer();
+  const FrameTimes::Summary s = times.summary(std::chrono::duration<double>(last - start).count());
+  const double processorPerFrame =
+      (processorMs() - processorStart) / static_cast<double>(std::max<size_t>(s.frames, 1));
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf(
-      "size=%dx%d outline=%d frames=%zu fps=%.1f mean_ms=%.2f p95_ms=%.2f peak_rss_mb=%.1f first_frame_ns=%lld\n",
-      e.screenSize().x, e.screenSize().y, outline ? 1 : 0, frameMs.size(), static_cast<double>(frameMs.size()) / total,
-      mean, p95, static_cast<double>(usage.ru_maxrss) / 1024.0,
-      static_cast<long long>(
-          std::chrono::duration_cast<std::chrono::nanoseconds>(firstFrame.time_since_epoch()).count()));
+      "scene=%s size=%dx%d outline=%d frames=%zu fps=%.1f mean_ms=%.2f median_ms=%.2f p90_ms=%.2f p99_ms=%.2f "
+      "over16_7=%zu over50=%zu cpu_ms=%.2f scale=%.2f peak_rss_mb=%.1f first_frame_ns=%lld\n",
+      name.c_str(), size.x, size.y, outline ? 1 : 0, s.frames, s.fps, s.meanMs, s.medianMs, s.p90Ms, s.p99Ms, s.over16,
+      s.over50, processorPerFrame, static_cast<double>(renderer.scale().current()),
+      static_cast<double>(usage.ru_maxrss) / 1024.0, nanosecondsSinceEpoch(firstFrame));
   return 0;
 }

@@ -27,8 +27,15 @@ class Backend {
   virtual bool screenshot(Engine& engine, const std::string& file, std::string& error) = 0;
   // True for a real window (frames then follow the wall clock unless a script drives them).
   virtual bool windowed() const = 0;
+  // Frames a second that the display shows when it paces the presents itself (vsync); 0 when it does
+  // not or cannot say, and the frame loop keeps to its own rate.
+  virtual int displayRate() const { return 0; }
   // Tells the window (if any) that the engine is ready, e.g. for a test driver waiting on the log.
   virtual void ready() {}
+  // The frames follow the wall clock from now on (someone plays; no script drives them): the window
+  // may change how it draws to keep to its frame rate (the render scale's autoScale). Scripted runs
+  // and tests never call it, so their pictures do not depend on the machine's speed.
+  virtual void playing() {}
 };
 
 }  // namespace engine

@@ -4,14 +4,19 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "engine/app/Automation.h"
 #include "engine/app/Backend.h"
+#include "engine/app/FramePacer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 
 namespace engine {
 namespace {
+
+constexpr int kDefaultMaxFps = 60;
 
 int runScript(Engine& engine, Backend& backend, const RunOptions& options,
               const std::function<void(Automation&)>& extend) {
@@ -40,9 +45,15 @@ int runScript(Engine& engine, Backend& backend, const RunOptions& options,
 
 int play(Engine& engine, Backend& backend) {
   using clock = std::chrono::steady_clock;
+  // No more frames than the display shows; without a display that paces them, the settings' rate.
+  const int display = backend.displayRate();
+  FramePacer pacer(display > 0 ? display : engine.settings().getInt("render.maxFps", kDefaultMaxFps));
+  backend.playing();
   auto last = clock::now();
   bool first = true;
-  while (backend.pumpEvents(engine)) {
+  while (true) {
+    std::this_thread::sleep_for(pacer.waitBeforeFrame(clock::now()));
+    if (!backend.pumpEvents(engine)) break;
     const auto now = clock::now();
     // A long stall (a dragged window, a debugger) must not turn into one giant step.
     const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);

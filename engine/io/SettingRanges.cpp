@@ -65,6 +65,10 @@ constexpr std::array kRanges{
     SettingRange{"outline.depthNormalCoeff", 0, 100},
     SettingRange{"outline.color", 0, 1},
     SettingRange{"outline.downsample", 1, 16},
+    SettingRange{"render.scale", 0.1, 1},  // a share of the screen's width and height
+    SettingRange{"render.minScale", 0.1, 1},
+    SettingRange{"render.targetFps", 1, 1000},
+    SettingRange{"render.maxFps", 1, 1000},
     SettingRange{"ads.network.latency", 0, 60},
     SettingRange{"ads.network.fillRate", 0, 1},
     SettingRange{"ads.network.displayFailureRate", 0, 1},

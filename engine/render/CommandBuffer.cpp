@@ -34,6 +34,14 @@ void CommandBuffer::releaseTemporary(int nameId) {
   commands_.push_back(std::move(c));
 }
 
+void CommandBuffer::setGlobalTexture(int nameId, RenderTarget image) {
+  RenderCommand c;
+  c.op = RenderCommand::Op::SetGlobalTexture;
+  c.nameId = nameId;
+  c.source = image;
+  commands_.push_back(std::move(c));
+}
+
 void CommandBuffer::blit(RenderTarget source, RenderTarget destination, const Material* material, int pass) {
   RenderCommand c;
   c.op = RenderCommand::Op::Blit;
@@ -42,6 +50,12 @@ void CommandBuffer::blit(RenderTarget source, RenderTarget destination, const Ma
   c.material = material;
   c.pass = pass;
   commands_.push_back(std::move(c));
+}
+
+void CommandBuffer::blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material,
+                                    int reach) {
+  blit(source, destination, material, 0);
+  commands_.back().nearObjects = std::max(reach, 0);
 }
 
 CommandBuffer& CommandBufferPool::get(std::string_view name) {

@@ -12,15 +12,16 @@ class Material;
 
 // One recorded instruction for the graphics device.
 struct RenderCommand {
-  enum class Op { BeginSample, EndSample, GetTemporary, ReleaseTemporary, Blit };
+  enum class Op { BeginSample, EndSample, GetTemporary, ReleaseTemporary, SetGlobalTexture, Blit };
   Op op = Op::BeginSample;
   std::string name;  // the profiling scope of Begin/EndSample
-  int nameId = -1;   // the temporary image of Get/ReleaseTemporary
+  int nameId = -1;   // the temporary image of Get/ReleaseTemporary; the texture name of SetGlobalTexture
   ImageDesc desc;    // GetTemporary
   FilterMode filter = FilterMode::Point;
-  RenderTarget source, destination;    // Blit
+  RenderTarget source, destination;    // Blit; SetGlobalTexture: the image in source
   const Material* material = nullptr;  // Blit: null copies the image as it is
   int pass = 0;
+  int nearObjects = -1;  // Blit: through the material only this many pixels around the objects; -1 everywhere
 };
 
 // Instructions recorded by a pass and carried out, in order, when submitted to a render context.
@@ -35,9 +36,15 @@ class CommandBuffer {
   void endSample(std::string_view scope);
   void getTemporary(int nameId, const ImageDesc& desc, FilterMode filter);
   void releaseTemporary(int nameId);
+  // Later full-screen draws of the camera see `image` as the texture named by `nameId`.
+  void setGlobalTexture(int nameId, RenderTarget image);
   // Draws `source` over the whole of `destination` through pass `pass` of `material` (the source is the
   // material's "_MainTex"); without a material the image is copied, scaled to fit.
   void blit(RenderTarget source, RenderTarget destination, const Material* material = nullptr, int pass = 0);
+  // The same draw for a material that leaves the picture as it is wherever only the camera's background
+  // shows, within `reach` pixels (outlines, say): the device may copy the picture unchanged away from the
+  // objects the camera drew instead of running the material there.
+  void blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material, int reach);
 
   const std::vector<RenderCommand>& commands() const { return commands_; }
   void clear() { commands_.clear(); }

@@ -42,6 +42,7 @@ const Mesh::Bounds& Mesh::bounds() const {
     hi = glm::max(hi, v.position);
   }
   bounds_.center = (lo + hi) * 0.5f;
+  bounds_.extent = (hi - lo) * 0.5f;
   for (const Vertex& v : vertices) bounds_.radius = std::max(bounds_.radius, glm::distance(v.position, bounds_.center));
   return bounds_;
 }

@@ -38,10 +38,12 @@ class Mesh {
   uint64_t version() const { return version_; }
 
   // A sphere around every vertex, in the mesh's own space: what the renderer tests against a camera's
-  // view to skip what it cannot see. Worked out again after changed().
+  // view to skip what it cannot see; and the box around them (the same centre, half its size in
+  // `extent`), for where on screen it may reach. Worked out again after changed().
   struct Bounds {
     glm::vec3 center{0.0f};
     float radius = 0.0f;
+    glm::vec3 extent{0.0f};
   };
   const Bounds& bounds() const;
 

@@ -16,7 +16,7 @@ const char* stageName(RenderStage stage);
 enum class ImageFormat { RGBA8 };
 enum class FilterMode { Point, Bilinear };
 
-// What an image drawn into looks like: the camera's target, or a temporary image made from it.
+// What an image drawn into looks like: the camera's colour image, or a temporary image made from it.
 struct ImageDesc {
   int width = 0;
   int height = 0;
@@ -26,14 +26,21 @@ struct ImageDesc {
   bool operator==(const ImageDesc&) const = default;
 };
 
-// An image that commands read or write: the camera's colour target or a temporary image named by a
-// shader property id.
+// An image that commands read or write: the camera's colour image, the camera's target, or a temporary
+// image named by a shader property id.
+//
+// The camera's colour image is where its objects are drawn (with the scene's depth and normals beside
+// it), at the 3D picture's resolution. The camera's target is where its picture ends up: the screen, at
+// the screen's own size. Unless a pass draws the picture onto the target itself (which saves the device
+// a full-screen copy), the colour image is copied onto it once the camera is drawn; once a pass has drawn
+// onto the target, the camera's later objects (the see-through ones) are drawn onto the target too.
 struct RenderTarget {
-  enum class Kind { None, CameraColor, Temporary };
+  enum class Kind { None, CameraColor, CameraTarget, Temporary };
   Kind kind = Kind::None;
   int nameId = -1;
 
   static RenderTarget cameraColor() { return {Kind::CameraColor, -1}; }
+  static RenderTarget cameraTarget() { return {Kind::CameraTarget, -1}; }
   static RenderTarget temporary(int nameId) { return {Kind::Temporary, nameId}; }
   bool operator==(const RenderTarget&) const = default;
 };

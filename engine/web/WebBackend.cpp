@@ -26,6 +26,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void atlas_type_text(const char* utf8) {
   if (engine::WebBackend::instance && utf8 && *utf8) engine::WebBackend::instance->typed(utf8);
 }
 
+// The 3D picture's share of the screen's width and height (for the page's figures); 0 without a renderer.
+extern "C" EMSCRIPTEN_KEEPALIVE float atlas_render_scale() {
+  return engine::WebBackend::instance ? engine::WebBackend::instance->renderScale() : 0.0f;
+}
+
 namespace engine {
 
 WebBackend* WebBackend::instance = nullptr;
@@ -65,10 +70,11 @@ bool WebBackend::createContext() {
   emscripten_webgl_init_context_attributes(&a);
   a.majorVersion = 2;
   a.minorVersion = 0;
-  // The renderer draws into images of its own and copies the frame to the canvas: the canvas needs no
-  // depth, and no multisampling (a copy into a multisampled canvas is not allowed).
+  // The renderer draws the 3D picture into images of its own and then onto the canvas, where see-through
+  // objects test against the scene's depth: the canvas has a depth buffer, and no multisampling (a copy
+  // into a multisampled canvas is not allowed).
   a.alpha = false;
-  a.depth = false;
+  a.depth = true;
   a.stencil = false;
   a.antialias = false;
   a.premultipliedAlpha = false;
@@ -117,14 +123,14 @@ void WebBackend::present(Engine& engine) {
   presented_ = true;
 }
 
-bool WebBackend::screenshot(Engine&, const std::string& file, std::string& error) {
+bool WebBackend::screenshot(Engine& engine, const std::string& file, std::string& error) {
   if (!presented_) {
     error = "no frame has been shown yet";
     return false;
   }
   std::vector<uint8_t> rgba;
   glm::ivec2 size;
-  if (!renderer_->readFrame(rgba, size)) {
+  if (!renderer_->capture(engine, rgba, size)) {
     error = "the frame cannot be read back";
     return false;
   }
@@ -133,6 +139,13 @@ bool WebBackend::screenshot(Engine&, const std::string& file, std::string& error
     return false;
   }
   return true;
+}
+
+float WebBackend::renderScale() const { return renderer_ ? renderer_->scale().current() : 0.0f; }
+
+void WebBackend::playing() {
+  playing_ = true;
+  if (renderer_) renderer_->adaptScale(true);
 }
 
 void WebBackend::ready() {
@@ -154,6 +167,7 @@ EM_BOOL WebBackend::contextRestored(int, const void*, void* self) {
   b.renderer_.reset();
   emscripten_webgl_make_context_current(b.context_);
   b.renderer_ = std::make_unique<gl::Renderer>(b.gl_);
+  b.renderer_->adaptScale(b.playing_);
   b.lost_ = false;
   Log::info("The WebGL context is back");
   return true;

@@ -40,6 +40,11 @@ class WebBackend : public Backend {
   bool screenshot(Engine& engine, const std::string& file, std::string& error) override;
   bool windowed() const override { return true; }
   void ready() override;
+  // The page is played by hand from now on: the 3D picture's share of the screen follows the frames'
+  // drawing time (render.autoScale).
+  void playing() override;
+  // The 3D picture's share of the screen's width and height now; 0 without a renderer.
+  float renderScale() const;
 
   // Text typed into the page's text box (the phone's keyboard goes there).
   void typed(std::string utf8) { input_.typed(std::move(utf8)); }
@@ -64,6 +69,7 @@ class WebBackend : public Backend {
   bool textBox_ = false;
   bool presented_ = false;
   bool lost_ = false;
+  bool playing_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/window/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <glm/glm.hpp>
@@ -47,7 +48,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
   const char* esEnv = std::getenv("ATLAS_GLES");
   const bool es = options.gles || (esEnv && std::strcmp(esEnv, "1") == 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // The see-through objects drawn onto the window test against the scene's depth there.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -58,7 +60,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
     return;
   }
   if (!createContext(es)) return;
-  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  // Where the driver cannot wait for the display (an X server without one, say), the frame loop keeps
+  // to its own rate instead.
+  vsync_ = SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) == 0 && options.vsync;
   std::string error;
   if (!gl_.load(SDL_GL_GetProcAddress, es, error)) {
     Log::error("OpenGL cannot be used: {}", error);
@@ -103,6 +107,12 @@ void SdlWindow::updateSizes() {
 glm::ivec2 SdlWindow::screenSize() const { return drawable_; }
 
 std::unique_ptr<AudioBackend> SdlWindow::createAudio() { return OpenAlAudio::open(); }
+
+int SdlWindow::displayRate() const {
+  SDL_DisplayMode mode;
+  if (!vsync_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return std::max(mode.refresh_rate, 0);
+}
 
 std::string SdlWindow::clipboardText() {
   char* text = SDL_GetClipboardText();
@@ -173,19 +183,21 @@ void SdlWindow::present(Engine& engine) {
   presented_ = true;
 }
 
-bool SdlWindow::screenshot(Engine&, const std::string& file, std::string& error) {
+bool SdlWindow::screenshot(Engine& engine, const std::string& file, std::string& error) {
   if (!presented_) {
     error = "no frame has been shown yet";
     return false;
   }
   std::vector<uint8_t> rgba;
   glm::ivec2 size;
-  if (!renderer_->readFrame(rgba, size)) {
+  if (!renderer_->capture(engine, rgba, size)) {
     error = "the frame cannot be read back";
     return false;
   }
   return writePng(file, rgba, size, error);
 }
+
+void SdlWindow::playing() { renderer_->adaptScale(true); }
 
 void SdlWindow::ready() {
   SDL_RaiseWindow(window_);

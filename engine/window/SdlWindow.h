@@ -29,7 +29,9 @@ class SdlWindow : public Backend {
   void present(Engine& engine) override;
   bool screenshot(Engine& engine, const std::string& file, std::string& error) override;
   bool windowed() const override { return true; }
+  int displayRate() const override;
   void ready() override;
+  void playing() override;
 
   const gl::Renderer& renderer() const { return *renderer_; }
 
@@ -50,6 +52,7 @@ class SdlWindow : public Backend {
   bool videoReady_ = false;
   bool textInput_ = false;
   bool presented_ = false;
+  bool vsync_ = false;
 };
 
 }  // namespace engine

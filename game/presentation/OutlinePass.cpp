@@ -12,7 +12,9 @@
 namespace atlas {
 
 OutlinePass::OutlinePass(const OutlineRenderer::PassSettings& settings)
-    : temporaryBufferID_(engine::ShaderProperty::id("_TemporaryBuffer")) {
+    : temporaryBufferID_(engine::ShaderProperty::id("_TemporaryBuffer")),
+      composite_(std::make_unique<engine::Material>("OutlineComposite")),
+      outlineTextureID_(engine::ShaderProperty::id("_OutlineTexture")) {
   passSettings_ = settings;
   renderPassEvent = settings.renderPassEvent;
   material_ = settings.mat.get();
@@ -21,6 +23,8 @@ OutlinePass::OutlinePass(const OutlineRenderer::PassSettings& settings)
     material_->setFloat("_DepthThreshold", settings.depthCutoff);
     material_->setFloat("_DepthNormalCoeff", settings.depthNormalCoeff);
     material_->setColor("_Color", settings.outlineColor);
+    // Below full resolution the material draws the outlines alone, for the composite to lay over.
+    material_->setInt("_Mask", settings.downsample > 1 ? 1 : 0);
   }
 }
 
@@ -33,6 +37,7 @@ void OutlinePass::onCameraSetup(engine::CommandBuffer& cmd, const engine::Render
     }
     downsample = 1;
   }
+  downsample_ = downsample;
   engine::ImageDesc desc = data.cameraTargetDescriptor;
   desc.width /= downsample;
   desc.height /= downsample;
@@ -60,8 +65,15 @@ void OutlinePass::execute(engine::RenderContext& context, const engine::Renderin
   } giveBack{pool, cmd};
   {
     engine::ProfilingScope scope(cmd, ProfilerTag);
-    cmd.blit(colorBuffer_, temporaryBuffer_, material_, 0);
-    cmd.blit(temporaryBuffer_, colorBuffer_);
+    if (downsample_ == 1) {
+      // Away from the objects, farther than the outline's width, only the background shows: nothing to
+      // outline there.
+      cmd.blitNearObjects(colorBuffer_, data.cameraTarget, material_, passSettings_.thickness);
+    } else {
+      cmd.blit(colorBuffer_, temporaryBuffer_, material_, 0);
+      cmd.setGlobalTexture(outlineTextureID_, temporaryBuffer_);
+      cmd.blit(colorBuffer_, data.cameraTarget, composite_.get(), 0);
+    }
   }
   context.execute(cmd);
 }

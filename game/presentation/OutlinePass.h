@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string_view>
 
 #include "engine/render/RenderPass.h"
@@ -7,10 +8,11 @@
 
 namespace atlas {
 
-// Redraws the camera's colour image through the outline material. The material cannot read and write
-// the same image, so the pass draws the outlined picture into its temporary image and copies that back
-// onto the colour image (a device may do the copy by swapping the two images). With a downsample above
-// 1 the outlines are found at the temporary image's lower resolution, which is what makes it cheaper.
+// Redraws the camera's picture through the outline material. The material cannot read and write the
+// same image, so the pass draws the outlined picture from the camera's colour image straight onto the
+// camera's target (the screen): that draw is the copy the picture needs to get there anyway. With a
+// downsample above 1 the outlines alone are found at the temporary image's lower resolution and then
+// laid over the picture at its full resolution.
 class OutlinePass : public engine::RenderPass {
  public:
   static constexpr std::string_view ProfilerTag = "Outline Pass";
@@ -26,6 +28,8 @@ class OutlinePass : public engine::RenderPass {
   engine::RenderTarget temporaryBuffer() const { return temporaryBuffer_; }
   int temporaryBufferID() const { return temporaryBufferID_; }
   const engine::Material* material() const { return material_; }
+  // Lays the outlines of the temporary image ("_OutlineTexture") over the picture, with a downsample.
+  const engine::Material& compositeMaterial() const { return *composite_; }
 
  private:
   OutlineRenderer::PassSettings passSettings_;
@@ -33,6 +37,9 @@ class OutlinePass : public engine::RenderPass {
   engine::RenderTarget temporaryBuffer_;
   int temporaryBufferID_;
   engine::Material* material_ = nullptr;
+  std::unique_ptr<engine::Material> composite_;
+  int outlineTextureID_;
+  int downsample_ = 1;
   bool warnedMaterial_ = false;
   bool warnedDownsample_ = false;
 };

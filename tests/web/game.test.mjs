@@ -47,7 +47,8 @@ test('a first race in the browser, from the first screen to the podium, with tou
     const desktopRuns = Promise.all([playFirstRace(desktop), flyRace(direct)]);
     desktopRuns.catch(() => {});  // its failure is reported where it is awaited, below
 
-    const game = await GamePage.open(env.context, `${env.server.url}?seed=${SEED}`);
+    // The pictures are compared at the full resolution, whatever the machine's speed.
+    const game = await GamePage.open(env.context, `${env.server.url}?seed=${SEED}&fixedScale`);
     assert.deepEqual(game.problems, [], 'the page loads without an error in the console');
     assert.equal(await game.page.locator('#bar').getAttribute('aria-valuenow'), '100', 'the loading bar is full');
     assert.match(await game.page.locator('#loading').getAttribute('class'), /done/, 'and then goes away');
@@ -73,7 +74,7 @@ test('a first race in the browser, from the first screen to the podium, with tou
     // The race of one country, in a fresh browser of its own, for the race's pictures.
     const fresh = await env.browser.newContext({ viewport: PHONE, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
     t.after(() => fresh.close());
-    const straight = await GamePage.open(fresh, `${env.server.url}?seed=${SEED}&scene=GameScreen&country=${COUNTRY}`);
+    const straight = await GamePage.open(fresh, `${env.server.url}?seed=${SEED}&scene=GameScreen&country=${COUNTRY}&fixedScale`);
     const straightRace = await flyRace(straight);
     assert.deepEqual(straight.problems, []);
 

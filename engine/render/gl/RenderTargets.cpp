@@ -51,7 +51,7 @@ void freeImage(const Api& gl, Image& image) {
   image = Image{};
 }
 
-void FrameTarget::release() {
+void SceneImages::release() {
   freeImage(gl_, colorOnly_);
   if (sceneFbo_) gl_.DeleteFramebuffers(1, &sceneFbo_);
   if (normals_) gl_.DeleteTextures(1, &normals_);
@@ -59,7 +59,7 @@ void FrameTarget::release() {
   sceneFbo_ = normals_ = depth_ = 0;
 }
 
-void FrameTarget::resize(glm::ivec2 s) {
+void SceneImages::resize(glm::ivec2 s) {
   s = glm::max(s, glm::ivec2(1));
   if (s == size() && sceneFbo_) return;
   release();
@@ -74,7 +74,7 @@ void FrameTarget::resize(glm::ivec2 s) {
   checkComplete(gl_, "scene");
 }
 
-void FrameTarget::swapColor(Image& image) {
+void SceneImages::swapColor(Image& image) {
   std::swap(colorOnly_.color, image.color);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
   gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorOnly_.color, 0);
@@ -88,21 +88,19 @@ TemporaryImages::~TemporaryImages() {
   for (Entry& e : entries_) freeImage(gl_, e.image);
 }
 
-const Image& TemporaryImages::acquire(int nameId, const ImageDesc& desc, FilterMode filter) {
+void TemporaryImages::acquire(int nameId, const ImageDesc& desc, FilterMode filter) {
   release(nameId);  // asking again for a name replaces its image
   for (Entry& e : entries_)
     if (e.nameId < 0 && e.desc == desc && e.filter == filter) {
       e.nameId = nameId;
       e.idleFrames = 0;
-      return e.image;
+      return;
     }
   Entry e;
   e.nameId = nameId;
   e.desc = desc;
   e.filter = filter;
-  e.image = makeImage(gl_, desc.width, desc.height, desc.depthBits > 0, filter == FilterMode::Bilinear);
   entries_.push_back(e);
-  return entries_.back().image;
 }
 
 void TemporaryImages::release(int nameId) {
@@ -110,15 +108,13 @@ void TemporaryImages::release(int nameId) {
     if (e.nameId == nameId) e.nameId = -1;
 }
 
-const Image* TemporaryImages::find(int nameId) const {
-  for (const Entry& e : entries_)
-    if (e.nameId == nameId) return &e.image;
-  return nullptr;
-}
-
 Image* TemporaryImages::find(int nameId) {
   for (Entry& e : entries_)
-    if (e.nameId == nameId) return &e.image;
+    if (e.nameId == nameId) {
+      if (!e.image.fbo)
+        e.image = makeImage(gl_, e.desc.width, e.desc.height, e.desc.depthBits > 0, e.filter == FilterMode::Bilinear);
+      return &e.image;
+    }
   return nullptr;
 }
 

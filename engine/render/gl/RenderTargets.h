@@ -16,15 +16,21 @@ struct Image {
 Image makeImage(const Api& gl, int width, int height, bool withDepth, bool smooth);
 void freeImage(const Api& gl, Image& image);
 
-// Where a frame is drawn before it is shown: the cameras' colours, the scene's view-space normals and
-// depth (for passes that ask for them), and the user interface on top. It outlives the frame, so a
-// screenshot reads exactly what was last shown.
-class FrameTarget {
+// Where a frame ends up: the window's framebuffer (0), or an image for a screenshot; both with a depth
+// buffer for the see-through objects drawn there.
+struct Output {
+  GLuint fbo = 0;
+  glm::ivec2 size{1};
+};
+
+// Where the cameras draw the 3D picture, at its own resolution: the colour, the scene's view-space
+// normals and depth (for passes that ask for them).
+class SceneImages {
  public:
-  explicit FrameTarget(const Api& gl) : gl_(gl) {}
-  ~FrameTarget() { release(); }
-  FrameTarget(const FrameTarget&) = delete;
-  FrameTarget& operator=(const FrameTarget&) = delete;
+  explicit SceneImages(const Api& gl) : gl_(gl) {}
+  ~SceneImages() { release(); }
+  SceneImages(const SceneImages&) = delete;
+  SceneImages& operator=(const SceneImages&) = delete;
 
   // Makes the images anew when the size changed.
   void resize(glm::ivec2 size);
@@ -38,7 +44,7 @@ class FrameTarget {
   GLuint depth() const { return depth_; }
   // Colour, normals and depth: where the scene's objects are drawn.
   GLuint sceneFbo() const { return sceneFbo_; }
-  // Colour alone: for full-screen draws that read the depth or the normals, and the user interface.
+  // Colour alone: for full-screen draws that read the depth or the normals.
   GLuint colorFbo() const { return colorOnly_.fbo; }
 
  private:
@@ -48,8 +54,9 @@ class FrameTarget {
   GLuint normals_ = 0, depth_ = 0, sceneFbo_ = 0;
 };
 
-// Temporary images of the passes, by name; their textures are kept for reuse across frames and freed
-// after a while without use.
+// Temporary images of the passes, by name; their textures are made when first drawn into or read (an
+// image asked for and never used costs nothing), kept for reuse across frames and freed after a while
+// without use.
 class TemporaryImages {
  public:
   struct Entry {
@@ -65,9 +72,9 @@ class TemporaryImages {
   TemporaryImages(const TemporaryImages&) = delete;
   TemporaryImages& operator=(const TemporaryImages&) = delete;
 
-  const Image& acquire(int nameId, const ImageDesc& desc, FilterMode filter);
+  void acquire(int nameId, const ImageDesc& desc, FilterMode filter);
   void release(int nameId);
-  const Image* find(int nameId) const;
+  // The image held under `nameId`, made now if it was not yet; null when none is held.
   Image* find(int nameId);
   // Once a frame: frees images unused for a second's worth of frames.
   void endFrame();

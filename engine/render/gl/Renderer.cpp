@@ -1,6 +1,7 @@
 #include "engine/render/gl/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/io/Resources.h"
@@ -9,7 +10,6 @@
 #include "engine/render/gl/Fonts.h"
 #include "engine/render/gl/LabelCache.h"
 #include "engine/render/gl/MeshCache.h"
-#include "engine/render/gl/RenderTargets.h"
 #include "engine/render/gl/SceneContext.h"
 #include "engine/render/gl/ShaderLibrary.h"
 #include "engine/render/gl/TextureCache.h"
@@ -28,12 +28,12 @@ Renderer::Renderer(const Api& gl)
       shaders_(std::make_unique<ShaderLibrary>(gl)),
       textures_(std::make_unique<TextureCache>(gl)),
       meshes_(std::make_unique<MeshCache>(gl)),
-      frame_(std::make_unique<FrameTarget>(gl)),
+      scene_(std::make_unique<SceneImages>(gl)),
       temporaries_(std::make_unique<TemporaryImages>(gl)),
       context_(std::make_unique<SceneContext>(
-          gl, SceneContext::Resources{*shaders_, *textures_, *meshes_, *frame_, *temporaries_})) {}
+          gl, SceneContext::Resources{*shaders_, *textures_, *meshes_, *scene_, *temporaries_})) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { freeImage(gl_, capture_); }
 
 void Renderer::bindEngine(Engine& engine) {
   if (boundResources_ == &engine.resources()) return;
@@ -45,53 +45,68 @@ void Renderer::bindEngine(Engine& engine) {
   fonts_ = std::make_unique<Fonts>(engine.resources().root());
   labels_ = std::make_unique<LabelCache>(gl_, *fonts_);
   ui_ = std::make_unique<UiRenderer>(gl_, *shaders_, *textures_, *labels_);
+  scale_ = RenderScale(RenderScale::Config::fromSettings(engine.settings()));
   engine.pipeline().device = DeviceConventions{};
 }
 
-void Renderer::render(Engine& engine, glm::ivec2 size) {
+void Renderer::draw(Engine& engine, Output output) {
   bindEngine(engine);
-  frame_->resize(size);
-  const glm::ivec2 s = frame_->size();
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, frame_->colorFbo());
-  const float black[4] = {0, 0, 0, 1};
-  gl_.ClearBufferfv(GL_COLOR, 0, black);
-
+  ui_->prepare(engine, output.size);
+  scene_->resize(scale_.sceneSize(output.size));
   cameras_.clear();
   for (Object* root : engine.roots())
     if (!root->destroyPending()) root->collect(cameras_);
   std::erase_if(cameras_, [](const Camera* c) { return !c->enabled(); });
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  context_->prepare(engine);
+  context_->prepare(engine, output, ui_->coveredRect());
   ImageDesc desc;
-  desc.width = s.x;
-  desc.height = s.y;
-  for (const Camera* c : cameras_) engine.pipeline().renderCamera(*c, *context_, desc);
-
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, frame_->colorFbo());
-  ui_->draw(engine, s);
-
+  desc.width = scene_->size().x;
+  desc.height = scene_->size().y;
+  for (size_t i = 0; i < cameras_.size(); ++i) {
+    context_->nextCamera(i == 0, i + 1 == cameras_.size());
+    engine.pipeline().renderCamera(*cameras_[i], *context_, desc);
+  }
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, output.fbo);
+  if (!context_->pictureShown()) {
+    const float black[4] = {0, 0, 0, 1};
+    gl_.ClearBufferfv(GL_COLOR, 0, black);
+  }
+  ui_->draw();
   temporaries_->endFrame();
+}
+
+void Renderer::render(Engine& engine, glm::ivec2 size) {
+  using clock = std::chrono::steady_clock;
+  const auto start = clock::now();
+  draw(engine, Output{0, glm::max(size, glm::ivec2(1))});
+  shownSize_ = glm::max(size, glm::ivec2(1));
+  if (adapting_ && scale_.config().automatic) {
+    // The frame's drawing is timed to its end, not to when the device took the last command.
+    gl_.Finish();
+    scale_.frameDrawn(std::chrono::duration<double>(clock::now() - start).count());
+  }
   if (++frames_ % kSweepEvery == 0) {
     meshes_->sweep();
     labels_->sweep();
   }
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, frame_->colorFbo());
-  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl_.BlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool Renderer::readFrame(std::vector<uint8_t>& rgba, glm::ivec2& size) const {
-  size = frame_->size();
-  if (!frame_->colorFbo()) return false;
-  std::vector<uint8_t> bottomUp(static_cast<size_t>(size.x) * size.y * 4);
+bool Renderer::capture(Engine& engine, std::vector<uint8_t>& rgba, glm::ivec2& size) {
+  size = shownSize_;
+  if (size.x <= 0 || size.y <= 0) return false;
+  if (capture_.width != size.x || capture_.height != size.y) {
+    freeImage(gl_, capture_);
+    capture_ = makeImage(gl_, size.x, size.y, true, false);
+  }
   while (gl_.GetError() != GL_NO_ERROR) {
   }
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, frame_->colorFbo());
+  draw(engine, Output{capture_.fbo, size});
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(size.x) * size.y * 4);
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, capture_.fbo);
   gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
   gl_.ReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
   rgba.resize(bottomUp.size());
   const size_t row = static_cast<size_t>(size.x) * 4;
   for (int y = 0; y < size.y; ++y)

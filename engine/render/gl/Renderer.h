@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/RenderScale.h"
 #include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/RenderTargets.h"
 
 namespace engine {
 class Camera;
@@ -15,18 +17,18 @@ class Resources;
 namespace engine::gl {
 
 class Fonts;
-class FrameTarget;
 class LabelCache;
 class MeshCache;
 class SceneContext;
 class ShaderLibrary;
-class TemporaryImages;
 class TextureCache;
 class UiRenderer;
 
-// Draws the engine's frame with OpenGL: every active camera in the order of its depth through the
-// engine's render pipeline, then the user interface, into a frame image that is then shown on the
-// window's framebuffer (and stays readable for screenshots).
+// Draws the engine's frame with OpenGL straight into the window's framebuffer: every active camera in
+// the order of its depth through the engine's render pipeline into the scene images (at the render
+// scale's share of the screen), the last camera's picture onto the window (through the last full-screen
+// pass when a pass draws it there, the outlines say, or else copied), then the user interface at the
+// window's own resolution. What an opaque part of the user interface covers is left out of the 3D view.
 class Renderer {
  public:
   explicit Renderer(const Api& gl);
@@ -34,29 +36,39 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws the frame at `size` pixels and copies it to the default framebuffer of the same size.
+  // Draws the frame into the default framebuffer of `size` pixels.
   void render(Engine& engine, glm::ivec2 size);
-  // The last frame drawn, RGBA with the top row first.
-  bool readFrame(std::vector<uint8_t>& rgba, glm::ivec2& size) const;
+  // Draws the last frame again into an image and reads it back, RGBA with the top row first: what the
+  // window showed, as the engine has not moved on since.
+  bool capture(Engine& engine, std::vector<uint8_t>& rgba, glm::ivec2& size);
 
   const LabelCache* labels() const { return labels_.get(); }
   const SceneContext& context() const { return *context_; }
+  const RenderScale& scale() const { return scale_; }
+  // With render.autoScale set, the render scale follows the frames' drawing time only while this is on
+  // (someone plays); otherwise the share stays at render.scale.
+  void adaptScale(bool on) { adapting_ = on; }
 
  private:
   void bindEngine(Engine& engine);
+  void draw(Engine& engine, Output output);
 
   const Api& gl_;
   std::unique_ptr<ShaderLibrary> shaders_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<MeshCache> meshes_;
-  std::unique_ptr<FrameTarget> frame_;
+  std::unique_ptr<SceneImages> scene_;
   std::unique_ptr<TemporaryImages> temporaries_;
   std::unique_ptr<SceneContext> context_;
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<LabelCache> labels_;
   std::unique_ptr<UiRenderer> ui_;
   const Resources* boundResources_ = nullptr;
+  RenderScale scale_;
   std::vector<Camera*> cameras_;
+  glm::ivec2 shownSize_{0};
+  bool adapting_ = false;
+  Image capture_;
   uint64_t frames_ = 0;
 };
 

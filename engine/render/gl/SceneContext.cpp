@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <span>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,6 @@
 #include "engine/render/RenderingData.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/render/gl/MeshCache.h"
-#include "engine/render/gl/RenderTargets.h"
 #include "engine/render/gl/ShaderLibrary.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -36,6 +36,8 @@ struct Ids {
   int ambient = ShaderProperty::id("_Ambient");
   int depthTexture = ShaderProperty::id("_CameraDepthTexture");
   int normalsTexture = ShaderProperty::id("_CameraNormalsTexture");
+  // The picture of a camera that is not the last one, drawn through a pass on its way to the target.
+  int targetCopy = ShaderProperty::id("_CameraTargetCopy");
 };
 
 const Ids& ids() {
@@ -44,6 +46,35 @@ const Ids& ids() {
 }
 
 constexpr int kParticleFloats = 9;  // position, colour, uv
+
+// Passes that read the scene around a pixel (the outlines) may look this far, as a share of the screen's
+// height, into what the user interface covers: the 3D view is drawn that far in under it.
+constexpr float kPassReach = 0.01f;
+
+// The clip-space points' rectangle in normalized device coordinates (x0, y0, x1, y1) added to `bounds`;
+// the whole screen when a point lies behind the eye.
+void addToBounds(const glm::vec4& clip, glm::vec4& bounds) {
+  if (clip.w <= 1e-3f) {
+    bounds = glm::vec4(-1.0f, -1.0f, 1.0f, 1.0f);
+    return;
+  }
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  bounds = glm::vec4(glm::min(glm::vec2(bounds), ndc), glm::max(glm::vec2(bounds.z, bounds.w), ndc));
+}
+
+constexpr glm::vec4 kNoBounds(1e30f, 1e30f, -1e30f, -1e30f);
+
+// The side of a tile of the scene's pixels that the opaque objects are noted in.
+constexpr int kTile = 32;
+
+// The eight corners of the cube around a sphere added to `bounds` as `clip` sees them.
+void addSphereToBounds(const glm::vec3& centre, float radius, const glm::mat4& clip, glm::vec4& bounds) {
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec3 corner =
+        centre + radius * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
+    addToBounds(clip * glm::vec4(corner, 1.0f), bounds);
+  }
+}
 
 }  // namespace
 
@@ -62,6 +93,12 @@ SceneContext::SceneContext(const Api& gl, Resources resources)
   gl_.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
   gl_.EnableVertexAttribArray(2);
   gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(7 * sizeof(float)));
+  gl_.GenVertexArrays(1, &spanVao_);
+  gl_.GenBuffers(1, &spanVbo_);
+  gl_.BindVertexArray(spanVao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, spanVbo_);
+  gl_.EnableVertexAttribArray(0);
+  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   gl_.BindVertexArray(0);
 }
 
@@ -69,48 +106,98 @@ SceneContext::~SceneContext() {
   gl_.DeleteVertexArrays(1, &emptyVao_);
   gl_.DeleteVertexArrays(1, &particleVao_);
   gl_.DeleteBuffers(1, &particleVbo_);
+  gl_.DeleteVertexArrays(1, &spanVao_);
+  gl_.DeleteBuffers(1, &spanVbo_);
 }
 
-void SceneContext::prepare(Engine& engine) {
+void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
   engine_ = &engine;
   pipeline_ = &engine.pipeline();
   renderers_.clear();
   particles_.clear();
   light_ = nullptr;
-  std::vector<Light*> lights;
+  lights_.clear();
   for (Object* root : engine.roots()) {
     if (root->destroyPending()) continue;
     root->collect(renderers_);
     root->collect(particles_);
-    root->collect(lights);
+    root->collect(lights_);
   }
   std::erase_if(renderers_, [](const MeshRenderer* r) { return !r->enabled() || !r->mesh; });
   std::erase_if(particles_, [](const ParticleEffect* p) { return !p->enabled(); });
-  for (const Light* l : lights)
+  for (const Light* l : lights_)
     if (l->enabled()) {
       light_ = l;
       break;
     }
+  output_ = output;
+  covered_ = covered;
+  shown_ = false;
+  // The 3D view is left out a little inside what is covered, in the scene's own pixels.
+  sceneCovered_ = throughCovered_ = {};
+  if (!covered.empty()) {
+    const float reach = std::max(4.0f, kPassReach * static_cast<float>(output.size.y));
+    const glm::vec2 toScene = glm::vec2(res_.scene.size()) / glm::vec2(output.size);
+    sceneCovered_.lo = glm::ivec2(glm::ceil((glm::vec2(covered.lo) + reach) * toScene));
+    sceneCovered_.hi = glm::ivec2(glm::floor((glm::vec2(covered.hi) - reach) * toScene));
+    // A smaller picture is read smoothly when stretched: it must hold a pixel or two into the covered part.
+    throughCovered_.lo = glm::ivec2(glm::ceil(glm::vec2(covered.lo) * toScene)) + 2;
+    throughCovered_.hi = glm::ivec2(glm::floor(glm::vec2(covered.hi) * toScene)) - 2;
+  }
+}
+
+void SceneContext::nextCamera(bool first, bool last) {
+  firstCamera_ = first;
+  lastCamera_ = last;
 }
 
 void SceneContext::beginCamera(const RenderingData& data, PassInput inputs) {
   inputs_ = inputs;
-  const glm::ivec2 size = res_.frame.size();
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, res_.frame.sceneFbo());
+  onOutput_ = false;
+  globalTextures_.clear();
+  const glm::ivec2 size = res_.scene.size();
+  tiles_ = (size + (kTile - 1)) / kTile;
+  near_.assign(static_cast<size_t>(tiles_.x) * static_cast<size_t>(tiles_.y), 0);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, res_.scene.sceneFbo());
   gl_.Viewport(0, 0, size.x, size.y);
   const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
   gl_.DrawBuffers(2, both);
   gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   gl_.DepthMask(GL_TRUE);
-  if (data.camera->clearColor) gl_.ClearBufferfv(GL_COLOR, 0, glm::value_ptr(data.camera->backgroundColor));
+  if (data.camera->clearColor) {
+    gl_.ClearBufferfv(GL_COLOR, 0, glm::value_ptr(data.camera->backgroundColor));
+  } else if (firstCamera_) {
+    // Nothing was drawn before the first camera: it draws over black.
+    const float black[4] = {0, 0, 0, 1};
+    gl_.ClearBufferfv(GL_COLOR, 0, black);
+  }
   // Where nothing is drawn the surface faces the camera: no normal edges against the sky.
   const glm::vec4 facing(0.5f, 0.5f, 1.0f, 1.0f);
   gl_.ClearBufferfv(GL_COLOR, 1, glm::value_ptr(facing));
   const float far = 1.0f;
   gl_.ClearBufferfv(GL_DEPTH, 0, &far);
+  if (!sceneCovered_.empty()) {
+    // Under what the user interface covers the depth starts nearest: no object passes there.
+    const float nearest = 0.0f;
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(sceneCovered_.lo.x, sceneCovered_.lo.y, sceneCovered_.size().x, sceneCovered_.size().y);
+    gl_.ClearBufferfv(GL_DEPTH, 0, &nearest);
+    gl_.Disable(GL_SCISSOR_TEST);
+  }
   const GLenum colorOnly[2] = {GL_COLOR_ATTACHMENT0,
                                has(inputs, PassInput::Normal) ? GLenum(GL_COLOR_ATTACHMENT1) : GLenum(GL_NONE)};
   gl_.DrawBuffers(2, colorOnly);
+}
+
+void SceneContext::bindCurrent() {
+  if (onOutput_) {
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, output_.fbo);
+    gl_.Viewport(0, 0, output_.size.x, output_.size.y);
+  } else {
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, res_.scene.sceneFbo());
+    const glm::ivec2 size = res_.scene.size();
+    gl_.Viewport(0, 0, size.x, size.y);
+  }
 }
 
 void SceneContext::setLight(Program& program) {
@@ -178,6 +265,18 @@ bool inView(const glm::mat4& clip, const glm::vec3& centre, float radius) {
   return true;
 }
 
+// Objects without a picture are drawn by their shader's UNTEXTURED variant, which skips reading the
+// white texture that would stand in for it.
+const char* variantOf(const Material& m) { return m.mainTexture() ? "" : "UNTEXTURED"; }
+
+// The world-space sphere of a renderer's mesh.
+std::pair<glm::vec3, float> worldSphere(const MeshRenderer& r, const glm::mat4& model) {
+  const Mesh::Bounds& bounds = r.mesh->bounds();
+  const float scale =
+      std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+  return {glm::vec3(model * glm::vec4(bounds.center, 1.0f)), bounds.radius * scale};
+}
+
 }  // namespace
 
 void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const RenderingData& data) {
@@ -185,18 +284,17 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   if (mesh.indices.empty()) return;
   const glm::mat4 model = r.object().transform().localToWorld();
   // What the camera cannot see is not drawn (the airport and the podium during the flight, say).
-  const Mesh::Bounds& bounds = mesh.bounds();
-  const float scale =
-      std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
-  if (!inView(data.projection * data.view, glm::vec3(model * glm::vec4(bounds.center, 1.0f)), bounds.radius * scale))
-    return;
+  const auto [centre, radius] = worldSphere(r, model);
+  const glm::mat4 clip = data.projection * data.view;
+  if (!inView(clip, centre, radius)) return;
+  if (!transparent) markNear(mesh.bounds(), clip * model);
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   gl_.BindVertexArray(b.vao);
   for (size_t i = 0; i < mesh.subMeshCount(); ++i) {
     const Material* m = r.material(i);
     if (!m || m->transparent != transparent) continue;
-    Program* program = res_.shaders.get(m->shader(), engine_->resources());
+    Program* program = res_.shaders.get(m->shader(), engine_->resources(), variantOf(*m));
     if (!program) continue;
     int unit = 0;
     useMaterial(*program, m, unit);
@@ -223,19 +321,20 @@ void SceneContext::drawOpaques(const RenderingData& data) {
   gl_.BindVertexArray(0);
 }
 
-void SceneContext::drawParticles(ParticleEffect& p, const RenderingData& data) {
+bool SceneContext::gatherParticles(ParticleEffect& p, const RenderingData& data, glm::vec4& bounds) {
   // Only effects the camera can see are simulated.
   const glm::vec3 screen = data.camera->worldToScreenPoint(p.object().transform().position());
-  const glm::vec2 size(res_.frame.size());
+  const glm::vec2 size(res_.scene.size());
   const float margin = 0.5f * std::max(size.x, size.y);
   if (screen.z <= 0.0f || screen.x < -margin || screen.y < -margin || screen.x > size.x + margin ||
       screen.y > size.y + margin)
-    return;
+    return false;
   p.simulate(engine_->time().time());
-  if (p.particles().empty()) return;
+  if (p.particles().empty()) return false;
   const Transform& cam = data.camera->object().transform();
   const glm::vec3 right = cam.right(), up = cam.up();
-  particleVertices_.clear();
+  const glm::mat4 clip = data.projection * data.view;
+  const GLint first = static_cast<GLint>(particleVertices_.size() / kParticleFloats);
   for (const ParticleEffect::Particle& q : p.particles()) {
     const float t = q.lifetime > 0.0f ? q.age / q.lifetime : 1.0f;
     const float half = 0.5f * glm::mix(p.startSize, p.endSize, t);
@@ -243,27 +342,58 @@ void SceneContext::drawParticles(ParticleEffect& p, const RenderingData& data) {
     const glm::vec3 corners[4] = {q.position + (-right - up) * half, q.position + (right - up) * half,
                                   q.position + (right + up) * half, q.position + (-right + up) * half};
     const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const glm::vec3& corner : corners) addToBounds(clip * glm::vec4(corner, 1.0f), bounds);
     for (int k : {0, 1, 2, 0, 2, 3})
       particleVertices_.insert(particleVertices_.end(),
                                {corners[k].x, corners[k].y, corners[k].z, c.r, c.g, c.b, c.a, uvs[k].x, uvs[k].y});
   }
   const Material* m = p.material ? p.material.get() : particleMaterial_.get();
-  Program* program = res_.shaders.get(m->shader(), engine_->resources());
+  const GLint last = static_cast<GLint>(particleVertices_.size() / kParticleFloats);
+  particleBatches_.push_back({m, first, last - first});
+  return true;
+}
+
+void SceneContext::copyDepthFor(const RenderingData& data) {
+  // The screen rectangle of every see-through thing this camera draws.
+  glm::vec4 bounds = kNoBounds;
+  const glm::mat4 clip = data.projection * data.view;
+  for (const auto& [distance, r] : sorted_) {
+    const auto [centre, radius] = worldSphere(*r, r->object().transform().localToWorld());
+    addSphereToBounds(centre, radius, clip, bounds);
+  }
+  for (const ParticleBatch& b : particleBatches_)
+    for (GLint v = b.first; v < b.first + b.count; ++v) {
+      const float* f = &particleVertices_[static_cast<size_t>(v) * kParticleFloats];
+      addToBounds(clip * glm::vec4(f[0], f[1], f[2], 1.0f), bounds);
+    }
+  if (bounds.x > bounds.z || bounds.y > bounds.w) return;
+  const glm::vec2 size(output_.size);
+  const glm::ivec2 lo = glm::max(glm::ivec2(glm::floor((glm::vec2(bounds) * 0.5f + 0.5f) * size)) - 1, glm::ivec2(0));
+  const glm::ivec2 hi =
+      glm::min(glm::ivec2(glm::ceil((glm::vec2(bounds.z, bounds.w) * 0.5f + 0.5f) * size)) + 1, output_.size);
+  if (hi.x <= lo.x || hi.y <= lo.y) return;
+  Program* program = res_.shaders.get("DepthCopy", engine_->resources());
   if (!program) return;
+  // The scene's depth is copied onto the output where they are, so they hide behind the solid world as
+  // they did in the scene's own images.
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_ALWAYS);
+  gl_.DepthMask(GL_TRUE);
+  gl_.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  gl_.Disable(GL_BLEND);
+  gl_.Enable(GL_SCISSOR_TEST);
+  gl_.Scissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+  gl_.UseProgram(program->id());
   int unit = 0;
-  useMaterial(*program, m, unit);
-  gl_.BindVertexArray(particleVao_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
-                 particleVertices_.data(), GL_STREAM_DRAW);
-  gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size() / kParticleFloats));
+  bindTexture(*program, ids().depthTexture, res_.scene.depth(), unit);
+  gl_.BindVertexArray(emptyVao_);
+  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+  gl_.Disable(GL_SCISSOR_TEST);
+  gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  gl_.DepthFunc(GL_LEQUAL);
 }
 
 void SceneContext::drawTransparents(const RenderingData& data) {
-  gl_.Enable(GL_DEPTH_TEST);
-  gl_.DepthMask(GL_FALSE);
-  gl_.Enable(GL_BLEND);
-  gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // Far to near, so that nearer glass covers farther glass.
   sorted_.clear();
   const glm::vec3 eye = data.camera->object().transform().position();
@@ -274,32 +404,218 @@ void SceneContext::drawTransparents(const RenderingData& data) {
     if (any) sorted_.emplace_back(glm::distance(eye, r->object().transform().position()), r);
   }
   std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  particleVertices_.clear();
+  particleBatches_.clear();
+  glm::vec4 unused = kNoBounds;
+  for (ParticleEffect* p : particles_) gatherParticles(*p, data, unused);
+  if (onOutput_) copyDepthFor(data);
+
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthMask(GL_FALSE);
+  gl_.Enable(GL_BLEND);
+  gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const auto& [distance, r] : sorted_) drawMesh(*r, true, data);
   gl_.Disable(GL_CULL_FACE);
-  for (ParticleEffect* p : particles_) drawParticles(*p, data);
+  if (!particleBatches_.empty()) {
+    gl_.BindVertexArray(particleVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
+                   particleVertices_.data(), GL_STREAM_DRAW);
+    for (const ParticleBatch& b : particleBatches_) {
+      Program* program = res_.shaders.get(b.material->shader(), engine_->resources(), variantOf(*b.material));
+      if (!program) continue;
+      int unit = 0;
+      useMaterial(*program, b.material, unit);
+      gl_.BindVertexArray(particleVao_);
+      gl_.DrawArrays(GL_TRIANGLES, b.first, b.count);
+    }
+  }
   gl_.BindVertexArray(0);
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_BLEND);
 }
 
+void SceneContext::present() {
+  const glm::ivec2 s = res_.scene.size();
+  drawFullScreen({res_.scene.color(), res_.scene.colorFbo(), s.x, s.y},
+                 {0, output_.fbo, output_.size.x, output_.size.y}, nullptr, covered_);
+  shown_ = true;
+}
+
 void SceneContext::endCamera(const RenderingData&) {
+  if (lastCamera_ && !onOutput_) present();
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
 }
 
-SceneContext::Target SceneContext::resolve(const RenderTarget& t) const {
+SceneContext::Target SceneContext::resolve(const RenderTarget& t) {
   if (t.kind == RenderTarget::Kind::CameraColor) {
-    const glm::ivec2 s = res_.frame.size();
-    return {res_.frame.color(), res_.frame.colorFbo(), s.x, s.y};
+    const glm::ivec2 s = res_.scene.size();
+    return {res_.scene.color(), res_.scene.colorFbo(), s.x, s.y};
   }
   if (t.kind == RenderTarget::Kind::Temporary)
     if (const Image* img = res_.temporaries.find(t.nameId)) return {img->color, img->fbo, img->width, img->height};
   return {};
 }
 
+void SceneContext::markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip) {
+  glm::vec4 bounds = kNoBounds;
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec3 corner =
+        box.center + box.extent * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
+    addToBounds(objectToClip * glm::vec4(corner, 1.0f), bounds);
+  }
+  const glm::vec2 size(res_.scene.size());
+  const glm::ivec2 lo =
+      glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds) * 0.5f + 0.5f) * size)) / kTile, glm::ivec2(0), tiles_ - 1);
+  const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds.z, bounds.w) * 0.5f + 0.5f) * size)) / kTile,
+                                   glm::ivec2(0), tiles_ - 1);
+  for (int y = lo.y; y <= hi.y; ++y) std::fill_n(near_.begin() + y * tiles_.x + lo.x, hi.x - lo.x + 1, uint8_t{1});
+}
+
+void SceneContext::buildSpans(int reach) {
+  // The noted tiles grown by the reach, in whole tiles rounded up.
+  const int grow = (reach + 1 + kTile - 1) / kTile;
+  dilated_.assign(near_.size(), 0);
+  for (int y = 0; y < tiles_.y; ++y)
+    for (int x = 0; x < tiles_.x; ++x)
+      if (near_[static_cast<size_t>(y * tiles_.x + x)])
+        for (int yy = std::max(y - grow, 0); yy <= std::min(y + grow, tiles_.y - 1); ++yy)
+          for (int xx = std::max(x - grow, 0); xx <= std::min(x + grow, tiles_.x - 1); ++xx)
+            dilated_[static_cast<size_t>(yy * tiles_.x + xx)] = 1;
+  nearSpans_.clear();
+  farSpans_.clear();
+  const glm::vec2 size(res_.scene.size());
+  for (int y = 0; y < tiles_.y; ++y) {
+    const float y0 = static_cast<float>(y * kTile) / size.y;
+    const float y1 = std::min(static_cast<float>((y + 1) * kTile) / size.y, 1.0f);
+    for (int x = 0; x < tiles_.x;) {
+      const uint8_t kind = dilated_[static_cast<size_t>(y * tiles_.x + x)];
+      int end = x + 1;
+      while (end < tiles_.x && dilated_[static_cast<size_t>(y * tiles_.x + end)] == kind) ++end;
+      const float x0 = static_cast<float>(x * kTile) / size.x;
+      const float x1 = std::min(static_cast<float>(end * kTile) / size.x, 1.0f);
+      std::vector<float>& spans = kind ? nearSpans_ : farSpans_;
+      spans.insert(spans.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+      x = end;
+    }
+  }
+}
+
+Program* SceneContext::bindFullScreen(const Target& source, const Material* material, const char* defines) {
+  Program* program = material ? res_.shaders.get(material->shader(), engine_->resources(), defines)
+                              : res_.shaders.get("Blit", engine_->resources(), defines);
+  if (!program) return nullptr;
+  int unit = 0;
+  useMaterial(*program, material, unit);
+  bindTexture(*program, ids().mainTex, source.texture, unit);
+  gl_.Uniform4f(program->location(ids().mainTexTexel), 1.0f / static_cast<float>(source.width),
+                1.0f / static_cast<float>(source.height), static_cast<float>(source.width),
+                static_cast<float>(source.height));
+  bindTexture(*program, ids().depthTexture, res_.scene.depth(), unit);
+  bindTexture(*program, ids().normalsTexture, res_.scene.normals(), unit);
+  for (const auto& [nameId, image] : globalTextures_)
+    if (const Target t = resolve(image); t.texture) bindTexture(*program, nameId, t.texture, unit);
+  return program;
+}
+
+void SceneContext::drawFullScreen(const Target& source, const Target& destination, const Material* material,
+                                  const PixelRect& skip, int nearObjects) {
+  // A draw that changes the picture's size reads it smoothly; one at the same size reads whole pixels.
+  const bool scaled = source.width != destination.width || source.height != destination.height;
+  const bool spans = material && nearObjects >= 0;
+  if (spans) buildSpans(nearObjects);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, destination.fbo);
+  gl_.Viewport(0, 0, destination.width, destination.height);
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.Disable(GL_BLEND);
+  gl_.Disable(GL_CULL_FACE);
+  // Around what is skipped: below, above, left and right of it; or everywhere.
+  const PixelRect& c = skip;
+  const glm::ivec2 s(destination.width, destination.height);
+  const PixelRect around[4] = {
+      {{0, 0}, {s.x, c.lo.y}}, {{0, c.hi.y}, s}, {{0, c.lo.y}, {c.lo.x, c.hi.y}}, {{c.hi.x, c.lo.y}, {s.x, c.hi.y}}};
+  const PixelRect everywhere{{0, 0}, s};
+  const std::span<const PixelRect> regions =
+      skip.empty() ? std::span<const PixelRect>(&everywhere, 1) : std::span<const PixelRect>(around);
+  if (!skip.empty()) gl_.Enable(GL_SCISSOR_TEST);
+  auto inRegions = [&](GLint first, GLsizei count) {
+    for (const PixelRect& r : regions) {
+      if (r.empty()) continue;
+      if (!skip.empty()) gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
+      gl_.DrawArrays(GL_TRIANGLES, first, count);
+    }
+  };
+  if (!spans) {
+    if (bindFullScreen(source, material, scaled ? "SCALED" : "")) {
+      gl_.BindVertexArray(emptyVao_);
+      inRegions(0, 3);
+    }
+  } else {
+    // The material near the objects, a plain copy away from them: one upload, two draws.
+    const GLsizei nearCount = static_cast<GLsizei>(nearSpans_.size() / 2);
+    const GLsizei farCount = static_cast<GLsizei>(farSpans_.size() / 2);
+    nearSpans_.insert(nearSpans_.end(), farSpans_.begin(), farSpans_.end());
+    gl_.BindVertexArray(spanVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, spanVbo_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(nearSpans_.size() * sizeof(float)), nearSpans_.data(),
+                   GL_STREAM_DRAW);
+    const char* defines = scaled ? "RECTS SCALED" : "RECTS";
+    if (nearCount > 0 && bindFullScreen(source, material, defines)) inRegions(0, nearCount);
+    if (farCount > 0 && bindFullScreen(source, nullptr, defines)) inRegions(nearCount, farCount);
+  }
+  if (!skip.empty()) gl_.Disable(GL_SCISSOR_TEST);
+  gl_.BindVertexArray(0);
+}
+
 void SceneContext::blit(const RenderCommand& c) {
-  const Target src = resolve(c.source), dst = resolve(c.destination);
-  if (!src.fbo || !dst.fbo) {
+  if (c.source.kind == RenderTarget::Kind::CameraTarget ||
+      (c.destination.kind == RenderTarget::Kind::CameraColor && onOutput_)) {
+    if (!warnedTarget_)
+      Log::error("A full-screen draw reads the camera's target, or draws into its colour after its target: skipped");
+    warnedTarget_ = true;
+    return;
+  }
+  const Target src = resolve(c.source);
+  if (!src.fbo) {
+    Log::error("A full-screen draw names an image that does not exist");
+    return;
+  }
+  if (c.destination.kind == RenderTarget::Kind::CameraTarget) {
+    const Target output{0, output_.fbo, output_.size.x, output_.size.y};
+    const glm::ivec2 s = res_.scene.size();
+    const bool scaled = s != output_.size;
+    if (lastCamera_ && (!scaled || !c.material)) {
+      // The picture goes straight onto the output: no copy of it is left to make.
+      drawFullScreen(src, output, c.material, covered_, c.nearObjects);
+      onOutput_ = true;
+      shown_ = true;
+      return;
+    }
+    if (!lastCamera_ && !c.material && c.source.kind == RenderTarget::Kind::CameraColor) return;
+    // Through the material at the picture's own size first: for a camera drawn under later ones, whose
+    // picture stays in the scene's colour for them, or for a smaller picture, stretched to the output
+    // afterwards.
+    ImageDesc desc;
+    desc.width = s.x;
+    desc.height = s.y;
+    desc.depthBits = 0;
+    res_.temporaries.acquire(ids().targetCopy, desc, FilterMode::Bilinear);
+    Image* copy = res_.temporaries.find(ids().targetCopy);
+    const Target through{copy->color, copy->fbo, copy->width, copy->height};
+    drawFullScreen(src, through, c.material, lastCamera_ ? throughCovered_ : PixelRect{}, c.nearObjects);
+    if (lastCamera_) {
+      drawFullScreen(through, output, nullptr, covered_);
+      onOutput_ = true;
+      shown_ = true;
+    } else {
+      res_.scene.swapColor(*copy);
+    }
+    res_.temporaries.release(ids().targetCopy);
+    return;
+  }
+  const Target dst = resolve(c.destination);
+  if (!dst.fbo) {
     Log::error("A full-screen draw names an image that does not exist");
     return;
   }
@@ -309,10 +625,10 @@ void SceneContext::blit(const RenderCommand& c) {
     return;
   }
   if (!c.material) {
-    // A temporary image of the frame's own size copied onto the camera's colour: swap the two instead.
+    // A temporary image of the scene's own size copied onto the camera's colour: swap the two instead.
     if (c.destination.kind == RenderTarget::Kind::CameraColor && c.source.kind == RenderTarget::Kind::Temporary &&
         src.width == dst.width && src.height == dst.height) {
-      res_.frame.swapColor(*res_.temporaries.find(c.source.nameId));
+      res_.scene.swapColor(*res_.temporaries.find(c.source.nameId));
       return;
     }
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, src.fbo);
@@ -326,24 +642,8 @@ void SceneContext::blit(const RenderCommand& c) {
     }
     return;
   }
-  Program* program = res_.shaders.get(c.material->shader(), engine_->resources());
-  if (!program) return;
   if (c.pass != 0) Log::warning("The shader {} has one pass; pass {} was asked for", c.material->shader(), c.pass);
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, dst.fbo);
-  gl_.Viewport(0, 0, dst.width, dst.height);
-  gl_.Disable(GL_DEPTH_TEST);
-  gl_.Disable(GL_BLEND);
-  gl_.Disable(GL_CULL_FACE);
-  int unit = 0;
-  useMaterial(*program, c.material, unit);
-  bindTexture(*program, ids().mainTex, src.texture, unit);
-  gl_.Uniform4f(program->location(ids().mainTexTexel), 1.0f / static_cast<float>(src.width),
-                1.0f / static_cast<float>(src.height), static_cast<float>(src.width), static_cast<float>(src.height));
-  bindTexture(*program, ids().depthTexture, res_.frame.depth(), unit);
-  bindTexture(*program, ids().normalsTexture, res_.frame.normals(), unit);
-  gl_.BindVertexArray(emptyVao_);
-  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
-  gl_.BindVertexArray(0);
+  drawFullScreen(src, dst, c.material, {}, c.nearObjects);
 }
 
 void SceneContext::execute(const CommandBuffer& cmd) {
@@ -363,15 +663,17 @@ void SceneContext::execute(const CommandBuffer& cmd) {
       case RenderCommand::Op::ReleaseTemporary:
         res_.temporaries.release(c.nameId);
         break;
+      case RenderCommand::Op::SetGlobalTexture:
+        std::erase_if(globalTextures_, [&](const auto& t) { return t.first == c.nameId; });
+        globalTextures_.emplace_back(c.nameId, c.source);
+        break;
       case RenderCommand::Op::Blit:
         blit(c);
         break;
     }
   }
-  // Later draws of the camera go back to its own images.
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, res_.frame.sceneFbo());
-  const glm::ivec2 size = res_.frame.size();
-  gl_.Viewport(0, 0, size.x, size.y);
+  // Later draws of the camera go back to its own images, or onto the output once its picture is there.
+  bindCurrent();
 }
 
 }  // namespace engine::gl

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/RenderTargets.h"
+#include "engine/render/gl/UiRenderer.h"
 
 namespace engine {
 class Engine;
@@ -23,23 +26,25 @@ struct RenderCommand;
 
 namespace engine::gl {
 
-class FrameTarget;
 class MeshCache;
 class Program;
 class ShaderLibrary;
-class TemporaryImages;
 class TextureCache;
-struct Image;
 
 // Carries out a camera's frame on the graphics device: draws the engine's mesh renderers and particle
-// effects into the frame target and runs the passes' commands (temporary images, full-screen draws).
+// effects into the scene images and runs the passes' commands (temporary images, full-screen draws),
+// and puts the last camera's picture onto the frame's output.
+//
+// What the user interface covers of the output (an opaque panel, say) is left out: the 3D view is not
+// drawn there (its depth is set nearest first, so nothing passes there) and the picture is not put
+// there.
 class SceneContext : public RenderContext {
  public:
   struct Resources {
     ShaderLibrary& shaders;
     TextureCache& textures;
     MeshCache& meshes;
-    FrameTarget& frame;
+    SceneImages& scene;
     TemporaryImages& temporaries;
   };
 
@@ -48,8 +53,13 @@ class SceneContext : public RenderContext {
   SceneContext(const SceneContext&) = delete;
   SceneContext& operator=(const SceneContext&) = delete;
 
-  // Gathers what the engine shows this frame: its active mesh renderers, particle effects and light.
-  void prepare(Engine& engine);
+  // Gathers what the engine shows this frame (its active mesh renderers, particle effects and light),
+  // where the frame ends up and what of it the user interface covers.
+  void prepare(Engine& engine, Output output, PixelRect covered);
+  // Before each camera: whether it is the frame's first and its last (the one whose picture is shown).
+  void nextCamera(bool first, bool last);
+  // True once a camera's picture is on the output.
+  bool pictureShown() const { return shown_; }
 
   void beginCamera(const RenderingData& data, PassInput inputs) override;
   void drawOpaques(const RenderingData& data) override;
@@ -65,10 +75,28 @@ class SceneContext : public RenderContext {
     GLuint texture = 0, fbo = 0;
     int width = 0, height = 0;
   };
-  Target resolve(const RenderTarget& t) const;
+  struct ParticleBatch {
+    const Material* material;
+    GLint first;
+    GLsizei count;
+  };
+  Target resolve(const RenderTarget& t);
   void blit(const RenderCommand& c);
+  // Through `material` (null: a plain copy), leaving out the destination's pixels in `skip`; with
+  // `nearObjects` of 0 or more, through the material only that many scene pixels around the objects
+  // drawn and copied elsewhere.
+  void drawFullScreen(const Target& source, const Target& destination, const Material* material, const PixelRect& skip,
+                      int nearObjects = -1);
+  // The program of `material` (null: the plain copy) with the source and the scene's images bound.
+  Program* bindFullScreen(const Target& source, const Material* material, const char* defines);
+  // Notes the tiles that an opaque mesh's box may cover.
+  void markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip);
+  void buildSpans(int reach);
+  void present();
+  void bindCurrent();
+  void copyDepthFor(const RenderingData& data);
+  bool gatherParticles(ParticleEffect& p, const RenderingData& data, glm::vec4& bounds);
   void drawMesh(const MeshRenderer& r, bool transparent, const RenderingData& data);
-  void drawParticles(ParticleEffect& p, const RenderingData& data);
   void useMaterial(Program& program, const Material* material, int& unit);
   void applyValues(Program& program, const ShaderValues& values, int& unit);
   void bindTexture(Program& program, int propertyId, GLuint texture, int& unit);
@@ -80,15 +108,30 @@ class SceneContext : public RenderContext {
   const RenderPipeline* pipeline_ = nullptr;
   std::vector<MeshRenderer*> renderers_;
   std::vector<ParticleEffect*> particles_;
+  std::vector<Light*> lights_;
   std::vector<std::pair<float, const MeshRenderer*>> sorted_;
   std::vector<float> particleVertices_;
+  std::vector<ParticleBatch> particleBatches_;
+  std::vector<std::pair<int, RenderTarget>> globalTextures_;
   const Light* light_ = nullptr;
   PassInput inputs_ = PassInput::None;
-  GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
+  Output output_;
+  PixelRect covered_;         // output pixels the picture need not reach
+  PixelRect sceneCovered_;    // scene pixels the 3D view need not reach
+  PixelRect throughCovered_;  // scene pixels a smaller picture drawn through a pass need not reach
+  bool firstCamera_ = true, lastCamera_ = true;
+  bool onOutput_ = false;  // the camera's picture is on the output and its later objects go there
+  bool shown_ = false;
+  // Tiles of the scene's pixels that the opaque objects drawn may reach, one byte each, row by row.
+  glm::ivec2 tiles_{0};
+  std::vector<uint8_t> near_, dilated_;
+  // Rectangles (two triangles each, 0 to 1 coordinates of the image) near the objects and away from them.
+  std::vector<float> nearSpans_, farSpans_;
+  GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0, spanVao_ = 0, spanVbo_ = 0;
   std::unique_ptr<Material> particleMaterial_;
   std::map<std::string, std::chrono::steady_clock::time_point, std::less<>> scopeStart_;
   std::map<std::string, double, std::less<>> scopeMillis_;
-  bool warnedFeedback_ = false;
+  bool warnedFeedback_ = false, warnedTarget_ = false;
 };
 
 }  // namespace engine::gl

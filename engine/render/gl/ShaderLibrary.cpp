@@ -1,5 +1,6 @@
 #include "engine/render/gl/ShaderLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -66,19 +67,23 @@ GLint Program::location(int propertyId) {
   return loc;
 }
 
-Program* ShaderLibrary::get(std::string_view name, const Resources& resources) {
-  if (auto it = programs_.find(name); it != programs_.end()) return it->second.get();
+Program* ShaderLibrary::get(std::string_view name, const Resources& resources, std::string_view defines) {
+  auto shader = programs_.find(name);
+  if (shader == programs_.end()) shader = programs_.emplace(std::string(name), Variants{}).first;
+  Variants& variants = shader->second;
+  if (auto it = variants.find(defines); it != variants.end()) return it->second.get();
   // A failed build is kept as null, so it is reported once and not retried every frame.
-  auto& slot = programs_[std::string(name)];
-  slot = build(name, resources);
+  auto& slot = variants[std::string(defines)];
+  slot = build(name, resources, defines);
   return slot.get();
 }
 
-GLuint ShaderLibrary::compile(GLenum stage, const std::string& source, const std::string& file) {
+GLuint ShaderLibrary::compile(GLenum stage, const std::string& source, const std::string& file,
+                              const std::string& defines) {
   const std::string header = gl_.es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                                      "precision highp sampler2D;\n#line 1\n"
-                                    : "#version 330 core\n#line 1\n";
-  const std::string text = header + source;
+                                      "precision highp sampler2D;\n"
+                                    : "#version 330 core\n";
+  const std::string text = header + defines + "#line 1\n" + source;
   const char* src = text.c_str();
   const GLuint s = gl_.CreateShader(stage);
   gl_.ShaderSource(s, 1, &src, nullptr);
@@ -97,7 +102,14 @@ GLuint ShaderLibrary::compile(GLenum stage, const std::string& source, const std
   return s;
 }
 
-std::unique_ptr<Program> ShaderLibrary::build(std::string_view name, const Resources& resources) {
+std::unique_ptr<Program> ShaderLibrary::build(std::string_view name, const Resources& resources,
+                                              std::string_view defines) {
+  std::string defineLines;
+  for (size_t from = 0; from < defines.size();) {
+    const size_t end = std::min(defines.find(' ', from), defines.size());
+    if (end > from) defineLines.append("#define ").append(defines.substr(from, end - from)).append(" 1\n");
+    from = end + 1;
+  }
   const std::string base = "Shaders/" + std::string(name);
   std::string fragFile, vertFile;
   const auto frag = readFile(resources, base, ".frag", fragFile);
@@ -111,8 +123,8 @@ std::unique_ptr<Program> ShaderLibrary::build(std::string_view name, const Resou
     Log::error("The shader {} has no vertex stage", name);
     return nullptr;
   }
-  const GLuint vs = compile(GL_VERTEX_SHADER, expandIncludes(resources, *vert), vertFile);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, expandIncludes(resources, *frag), fragFile);
+  const GLuint vs = compile(GL_VERTEX_SHADER, expandIncludes(resources, *vert), vertFile, defineLines);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, expandIncludes(resources, *frag), fragFile, defineLines);
   if (!vs || !fs) {
     if (vs) gl_.DeleteShader(vs);
     if (fs) gl_.DeleteShader(fs);

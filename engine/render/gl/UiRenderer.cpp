@@ -24,26 +24,57 @@ namespace {
 // The softness of drop shadows, in canvas units.
 constexpr float kShadowBlur = 14.0f;
 // The caret: width in canvas units, blink period in seconds.
-constexpr float kCaretWidth = 4.0f;
 constexpr double kBlink = 1.0;
+constexpr float kCaretWidth = 4.0f;
+// An opaque image smaller than this (pixels a side) is not worth leaving out of the 3D view.
+constexpr int kSmallestCover = 64;
+
+// An opaque image is filled without blending inside when it is at least this large (pixels a side).
+constexpr float kSmallestInside = 48.0f;
+
+// The unit square as two triangles, the hole as two, then the frame around the hole as eight: x, y, and 1
+// for a corner of the hole. The hole's corners come out of the same arithmetic for the hole and for the
+// frame, so the two meet without a gap.
+constexpr int kSquareVertices = 6, kFrameVertices = 24;
+constexpr int kHoleFirst = 6, kFrameFirst = 12;
+constexpr float kVertices[] = {
+    0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0,  // square
+    0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 1, 1,  // hole
+    0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1,  // bottom
+    1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 1,  // right
+    1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1,  // top
+    0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1,  // left
+};
+
+const char* const kVariantDefines[] = {"", "PICTURE", "SHADOW", "FILL", "OPAQUE"};
 
 // Maps a point of the rectangle's own space (canvas units) to screen pixels.
 glm::vec2 toScreen(const glm::mat4& world, glm::vec2 local, float scale) {
   return glm::vec2(world * glm::vec4(local, 0.0f, 1.0f)) * scale;
 }
 
+// `p` in the unit square of the rectangle spanned from `origin` by `axisX` and `axisY`.
+glm::vec2 toUnit(glm::vec2 p, glm::vec2 origin, glm::vec2 axisX, glm::vec2 axisY) {
+  const float det = axisX.x * axisY.y - axisX.y * axisY.x;
+  if (std::abs(det) < 1e-6f) return glm::vec2(0.0f);
+  const glm::vec2 d = p - origin;
+  return glm::vec2(d.x * axisY.y - d.y * axisY.x, axisX.x * d.y - axisX.y * d.x) / det;
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(const Api& gl, ShaderLibrary& shaders, TextureCache& textures, LabelCache& labels)
     : gl_(gl), shaders_(shaders), textures_(textures), labels_(labels) {
-  const float unit[12] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
   gl_.GenVertexArrays(1, &vao_);
   gl_.GenBuffers(1, &vbo_);
   gl_.BindVertexArray(vao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl_.BufferData(GL_ARRAY_BUFFER, sizeof(unit), unit, GL_STATIC_DRAW);
+  gl_.BufferData(GL_ARRAY_BUFFER, sizeof(kVertices), kVertices, GL_STATIC_DRAW);
   gl_.EnableVertexAttribArray(0);
-  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+  gl_.EnableVertexAttribArray(1);
+  gl_.VertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 3 * sizeof(float),
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
   gl_.BindVertexArray(0);
 }
 
@@ -52,27 +83,45 @@ UiRenderer::~UiRenderer() {
   gl_.DeleteBuffers(1, &vbo_);
 }
 
-void UiRenderer::draw(Engine& engine, glm::ivec2 screen) {
-  if (!program_) {
-    program_ = shaders_.get("UI", engine.resources());
-    if (!program_) return;
-    auto loc = [&](const char* name) { return program_->location(ShaderProperty::id(name)); };
-    u_ = {loc("u_origin"), loc("u_axisX"), loc("u_axisY"),  loc("u_screen"), loc("u_uvRect"), loc("u_texture"),
-          loc("u_color"),  loc("u_size"),  loc("u_radius"), loc("u_blur"),   loc("u_fill"),   loc("u_fillAmount")};
+bool UiRenderer::loadShaders(Engine& engine) {
+  if (loaded_) return variants_[Flat].program != nullptr;
+  loaded_ = true;
+  for (int v = 0; v < kVariants; ++v) {
+    Shader& s = variants_[v];
+    s.program = shaders_.get("UI", engine.resources(), kVariantDefines[v]);
+    if (!s.program) {
+      variants_[Flat].program = nullptr;
+      return false;
+    }
+    auto loc = [&](const char* name) { return s.program->location(ShaderProperty::id(name)); };
+    s.u = {loc("u_origin"),  loc("u_axisX"),      loc("u_axisY"), loc("u_screen"), loc("u_uvRect"),
+           loc("u_texture"), loc("u_color"),      loc("u_size"),  loc("u_radius"), loc("u_blur"),
+           loc("u_fill"),    loc("u_fillAmount"), loc("u_hole")};
   }
+  return true;
+}
+
+void UiRenderer::prepare(Engine& engine, glm::ivec2 screen) {
+  quads_.clear();
+  covered_ = {};
+  if (!loadShaders(engine)) return;
   screen_ = glm::vec2(screen);
-  gl_.Viewport(0, 0, screen.x, screen.y);
+  for (const Canvas* c : engine.events().canvases()) gatherCanvas(engine, *c);
+}
+
+void UiRenderer::draw() {
+  if (quads_.empty()) return;
+  gl_.Viewport(0, 0, static_cast<GLsizei>(screen_.x), static_cast<GLsizei>(screen_.y));
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
   gl_.Enable(GL_BLEND);
   // Alpha is kept at 1 where opaque panels are blended over the scene, so captures come out opaque.
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  gl_.UseProgram(program_->id());
-  gl_.Uniform2f(u_.screen, screen_.x, screen_.y);
-  gl_.Uniform1i(u_.texture, 0);
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindVertexArray(vao_);
-  for (const Canvas* c : engine.events().canvases()) drawCanvas(engine, *c);
+  bound_ = nullptr;
+  blending_ = true;
+  for (const Quad& q : quads_) drawQuad(q);
   gl_.BindVertexArray(0);
   gl_.Disable(GL_BLEND);
 }
@@ -86,7 +135,7 @@ glm::vec4 UiRenderer::tintOf(const Graphic& g) const {
   return glm::vec4(1.0f);
 }
 
-void UiRenderer::drawCanvas(Engine& engine, const Canvas& canvas) {
+void UiRenderer::gatherCanvas(Engine& engine, const Canvas& canvas) {
   const float scale = canvas.scaleFactor();
   graphics_.clear();
   buttons_.clear();
@@ -98,32 +147,85 @@ void UiRenderer::drawCanvas(Engine& engine, const Canvas& canvas) {
   for (const Graphic* g : graphics_) {
     if (g->color.a <= 0.0f || !g->object().rectTransform()) continue;
     if (const auto* image = dynamic_cast<const Image*>(g)) {
-      drawImage(*image, scale, tintOf(*g));
+      gatherImage(*image, scale, tintOf(*g));
     } else if (const auto* text = dynamic_cast<const Text*>(g)) {
       const InputField* caretOf = nullptr;
       for (const InputField* f : fields_)
         if (f->focused() && f->textComponent == text) caretOf = f;
-      drawText(*text, scale, caretOf, now);
+      gatherText(*text, scale, caretOf, now);
     }
   }
 }
 
-void UiRenderer::drawQuad(const Quad& q) {
-  gl_.Uniform2f(u_.origin, q.origin.x, q.origin.y);
-  gl_.Uniform2f(u_.axisX, q.axisX.x, q.axisX.y);
-  gl_.Uniform2f(u_.axisY, q.axisY.x, q.axisY.y);
-  gl_.Uniform4f(u_.uvRect, q.uvRect.x, q.uvRect.y, q.uvRect.z, q.uvRect.w);
-  gl_.Uniform4f(u_.color, q.color.r, q.color.g, q.color.b, q.color.a);
-  gl_.Uniform2f(u_.size, glm::length(q.axisX), glm::length(q.axisY));
-  gl_.Uniform1f(u_.radius, q.radius);
-  gl_.Uniform1f(u_.blur, q.blur);
-  gl_.Uniform1i(u_.fill, q.fill);
-  gl_.Uniform1f(u_.fillAmount, q.fillAmount);
-  gl_.BindTexture(GL_TEXTURE_2D, q.texture ? q.texture : textures_.white());
-  gl_.DrawArrays(GL_TRIANGLES, 0, 6);
+UiRenderer::Variant UiRenderer::variantOf(const Quad& q) {
+  if (q.part == Part::Hole) return Opaque;
+  if (q.fill != 0) return Fill;
+  if (q.blur > 0.0f) return Shadow;
+  return q.texture ? Picture : Flat;
 }
 
-void UiRenderer::drawImage(const Image& image, float scale, glm::vec4 tint) {
+void UiRenderer::noteCovering(const Quad& q) {
+  // Only an upright flat colour that nothing shows through.
+  if (variantOf(q) != Flat || q.color.a < 1.0f || q.axisX.y != 0.0f || q.axisY.x != 0.0f || q.axisX.x <= 0.0f ||
+      q.axisY.y <= 0.0f)
+    return;
+  // The rounded corners and the soft pixels along the edges are left to the picture behind.
+  const glm::vec2 lo = q.origin, hi = q.origin + glm::vec2(q.axisX.x, q.axisY.y);
+  const float r = std::min(q.radius, 0.5f * std::min(hi.x - lo.x, hi.y - lo.y)) + 1.0f;
+  const glm::vec2 wide = glm::vec2(hi.x - lo.x - 2.0f, hi.y - lo.y - 2.0f * r);
+  const glm::vec2 tall = glm::vec2(hi.x - lo.x - 2.0f * r, hi.y - lo.y - 2.0f);
+  const glm::vec2 inset = wide.x * wide.y >= tall.x * tall.y ? glm::vec2(1.0f, r) : glm::vec2(r, 1.0f);
+  PixelRect rect{glm::ivec2(glm::ceil(lo + inset)), glm::ivec2(glm::floor(hi - inset))};
+  rect.lo = glm::max(rect.lo, glm::ivec2(0));
+  rect.hi = glm::min(rect.hi, glm::ivec2(screen_));
+  if (rect.empty() || rect.size().x < kSmallestCover || rect.size().y < kSmallestCover) return;
+  const glm::ivec2 s = rect.size(), best = covered_.size();
+  if (covered_.empty() || s.x * s.y > best.x * best.y) covered_ = rect;
+}
+
+void UiRenderer::drawQuad(const Quad& q) {
+  const Shader& s = variants_[variantOf(q)];
+  if (&s != bound_) {
+    bound_ = &s;
+    gl_.UseProgram(s.program->id());
+    gl_.Uniform2f(s.u.screen, screen_.x, screen_.y);
+    gl_.Uniform1i(s.u.texture, 0);
+  }
+  gl_.Uniform2f(s.u.origin, q.origin.x, q.origin.y);
+  gl_.Uniform2f(s.u.axisX, q.axisX.x, q.axisX.y);
+  gl_.Uniform2f(s.u.axisY, q.axisY.x, q.axisY.y);
+  gl_.Uniform4f(s.u.uvRect, q.uvRect.x, q.uvRect.y, q.uvRect.z, q.uvRect.w);
+  gl_.Uniform4f(s.u.color, q.color.r, q.color.g, q.color.b, q.color.a);
+  gl_.Uniform2f(s.u.size, glm::length(q.axisX), glm::length(q.axisY));
+  gl_.Uniform1f(s.u.radius, q.radius);
+  gl_.Uniform1f(s.u.blur, q.blur);
+  gl_.Uniform1i(s.u.fill, q.fill);
+  gl_.Uniform1f(s.u.fillAmount, q.fillAmount);
+  gl_.Uniform4f(s.u.hole, q.hole.x, q.hole.y, q.hole.z, q.hole.w);
+  gl_.BindTexture(GL_TEXTURE_2D, q.texture ? q.texture : textures_.white());
+  // Nothing shows through the inside of an opaque image: blending would give the same pixels.
+  if (const bool blend = q.part != Part::Hole; blend != blending_) {
+    blending_ = blend;
+    if (blend) {
+      gl_.Enable(GL_BLEND);
+    } else {
+      gl_.Disable(GL_BLEND);
+    }
+  }
+  switch (q.part) {
+    case Part::Whole:
+      gl_.DrawArrays(GL_TRIANGLES, 0, kSquareVertices);
+      break;
+    case Part::Hole:
+      gl_.DrawArrays(GL_TRIANGLES, kHoleFirst, kSquareVertices);
+      break;
+    case Part::Frame:
+      gl_.DrawArrays(GL_TRIANGLES, kFrameFirst, kFrameVertices);
+      break;
+  }
+}
+
+void UiRenderer::gatherImage(const Image& image, float scale, glm::vec4 tint) {
   const RectTransform& rt = *image.object().rectTransform();
   const glm::mat4 world = image.object().transform().localToWorld();
   glm::vec2 lo = rt.rectMin(), size = rt.size();
@@ -142,21 +244,6 @@ void UiRenderer::drawImage(const Image& image, float scale, glm::vec4 tint) {
   const float pixelsPerUnit = glm::length(q.axisX) / std::max(size.x, 1e-6f);
   q.radius = image.cornerRadius * pixelsPerUnit;
   q.color = image.color * tint;
-
-  if (image.shadowOpacity > 0.0f) {
-    Quad s = q;
-    const float blur = kShadowBlur * pixelsPerUnit;
-    const glm::vec2 ux = glm::length(q.axisX) > 0 ? glm::normalize(q.axisX) : glm::vec2(1, 0);
-    const glm::vec2 uy = glm::length(q.axisY) > 0 ? glm::normalize(q.axisY) : glm::vec2(0, 1);
-    s.origin += image.shadowOffset * scale - (ux + uy) * blur;
-    s.axisX += ux * 2.0f * blur;
-    s.axisY += uy * 2.0f * blur;
-    s.blur = blur;
-    s.radius = q.radius + blur;
-    s.color = glm::vec4(0.0f, 0.0f, 0.0f, image.shadowOpacity * q.color.a);
-    s.fill = 0;
-    drawQuad(s);
-  }
   q.texture = image.picture ? textures_.get(image.picture) : 0;
   switch (image.fillMethod) {
     case Image::Fill::None:
@@ -173,11 +260,54 @@ void UiRenderer::drawImage(const Image& image, float scale, glm::vec4 tint) {
       break;
   }
   q.fillAmount = glm::clamp(image.fillAmount, 0.0f, 1.0f);
-  if (q.fill != 0 && q.fillAmount <= 0.0f) return;
-  drawQuad(q);
+  const bool drawn = q.fill == 0 || q.fillAmount > 0.0f;
+
+  if (image.shadowOpacity > 0.0f) {
+    Quad s = q;
+    const float blur = kShadowBlur * pixelsPerUnit;
+    const glm::vec2 ux = glm::length(q.axisX) > 0 ? glm::normalize(q.axisX) : glm::vec2(1, 0);
+    const glm::vec2 uy = glm::length(q.axisY) > 0 ? glm::normalize(q.axisY) : glm::vec2(0, 1);
+    s.origin += image.shadowOffset * scale - (ux + uy) * blur;
+    s.axisX += ux * 2.0f * blur;
+    s.axisY += uy * 2.0f * blur;
+    s.blur = blur;
+    s.radius = q.radius + blur;
+    s.color = glm::vec4(0.0f, 0.0f, 0.0f, image.shadowOpacity * q.color.a);
+    s.texture = 0;
+    s.fill = 0;
+    if (drawn && variantOf(q) == Flat && q.color.a >= 1.0f) {
+      // What the image covers of its shadow need not be drawn: the image's inside, clear of its rounded
+      // corners and its soft edge, in the shadow's own unit square.
+      const glm::vec2 size2(glm::length(q.axisX), glm::length(q.axisY));
+      const float inset = std::min(q.radius + 1.0f, 0.5f * std::min(size2.x, size2.y));
+      const glm::vec2 a = q.origin + ux * inset + uy * inset;
+      const glm::vec2 b = q.origin + q.axisX + q.axisY - ux * inset - uy * inset;
+      const glm::vec2 ua = toUnit(a, s.origin, s.axisX, s.axisY), ub = toUnit(b, s.origin, s.axisX, s.axisY);
+      const glm::vec2 holeLo = glm::clamp(glm::min(ua, ub), 0.0f, 1.0f),
+                      holeHi = glm::clamp(glm::max(ua, ub), 0.0f, 1.0f);
+      if (holeHi.x > holeLo.x && holeHi.y > holeLo.y) {
+        s.part = Part::Frame;
+        s.hole = glm::vec4(holeLo, holeHi);
+      }
+    }
+    quads_.push_back(s);
+  }
+  if (!drawn) return;
+  noteCovering(q);
+  const glm::vec2 pixels(glm::length(q.axisX), glm::length(q.axisY));
+  const float inset = q.radius + 1.0f;
+  if (variantOf(q) == Flat && q.color.a >= 1.0f &&
+      glm::all(glm::greaterThan(pixels, glm::vec2(2.0f * inset + kSmallestInside)))) {
+    // The rounded corners and the soft edges in a frame, the inside filled plainly.
+    q.hole = glm::vec4(inset / pixels, 1.0f - inset / pixels);
+    q.part = Part::Frame;
+    quads_.push_back(q);
+    q.part = Part::Hole;
+  }
+  quads_.push_back(q);
 }
 
-void UiRenderer::drawText(const Text& text, float scale, const InputField* caretOf, double realtime) {
+void UiRenderer::gatherText(const Text& text, float scale, const InputField* caretOf, double realtime) {
   const RectTransform& rt = *text.object().rectTransform();
   const glm::vec2 size = rt.size();
   const glm::ivec2 box = glm::max(glm::ivec2(glm::round(size * scale)), glm::ivec2(1));
@@ -226,7 +356,7 @@ void UiRenderer::drawText(const Text& text, float scale, const InputField* caret
     q.axisY = toScreen(world, lo + glm::vec2(0.0f, labelSize.y), scale) - q.origin;
     q.color = glm::vec4(1.0f, 1.0f, 1.0f, text.color.a);
     q.texture = label.texture;
-    drawQuad(q);
+    quads_.push_back(q);
   }
   if (caretOf && std::fmod(realtime, kBlink) < kBlink * 0.5) {
     const glm::vec2 bottom = lo + glm::vec2(label.caret.x, label.caret.y) / scale;
@@ -237,7 +367,7 @@ void UiRenderer::drawText(const Text& text, float scale, const InputField* caret
     c.axisX = toScreen(world, bottom + glm::vec2(kCaretWidth, 0.0f), scale) - c.origin;
     c.axisY = toScreen(world, bottom + glm::vec2(0.0f, lineHeight), scale) - c.origin;
     c.color = glm::vec4(glm::vec3(text.color), text.color.a);
-    drawQuad(c);
+    quads_.push_back(c);
   }
 }
 

@@ -21,11 +21,25 @@ class Program;
 class ShaderLibrary;
 class TextureCache;
 
+// A rectangle of screen pixels, [lo, hi).
+struct PixelRect {
+  glm::ivec2 lo{0}, hi{0};
+  bool empty() const { return hi.x <= lo.x || hi.y <= lo.y; }
+  glm::ivec2 size() const { return hi - lo; }
+};
+
 // Draws every active canvas over the 3D view, lowest sortOrder first and, within a canvas, in hierarchy
 // order: images (colour, picture, partial fill, rounded corners, shadow), text labels, the pressed and
 // disabled looks of buttons, and the caret of the focused text field. A canvas point p is drawn at
 // screen pixel p * scaleFactor, the same mapping that hit-testing uses, so what is seen is what is
 // tapped.
+//
+// A frame is gathered first (prepare) and drawn after the 3D view (draw), so that the 3D view can leave
+// out what the user interface covers: coveredRect() is the largest screen rectangle that one opaque
+// image hides completely. Each rectangle is drawn with the shader variant it needs (flat colour, picture,
+// soft shadow, partial fill); the shadow of an opaque image leaves out the part the image covers, and the
+// inside of a large opaque image, clear of its rounded corners and soft edges, is filled without
+// blending.
 class UiRenderer {
  public:
   UiRenderer(const Api& gl, ShaderLibrary& shaders, TextureCache& textures, LabelCache& labels);
@@ -33,13 +47,22 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  void draw(Engine& engine, glm::ivec2 screen);
+  // Gathers the frame's rectangles for a screen of `screen` pixels; labels whose text changed are drawn
+  // into their textures here.
+  void prepare(Engine& engine, glm::ivec2 screen);
+  // Draws what prepare gathered into the bound framebuffer.
+  void draw();
+  // The screen rectangle under an opaque image of this frame, or empty.
+  const PixelRect& coveredRect() const { return covered_; }
 
   // How buttons show their state: the target graphic's colour is multiplied by these.
   static constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
   static constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
  private:
+  enum Variant { Flat, Picture, Shadow, Fill, Opaque, kVariants };
+  // What of its rectangle a quad draws: all of it, all but its hole, or only its hole.
+  enum class Part { Whole, Frame, Hole };
   struct Quad {
     glm::vec2 origin, axisX, axisY;  // pixels
     glm::vec4 color{1.0f};
@@ -48,26 +71,42 @@ class UiRenderer {
     float radius = 0.0f, blur = 0.0f;
     int fill = 0;
     float fillAmount = 1.0f;
+    // A part of the unit square (lower-left, upper-right): for a shadow the part its image covers, for
+    // an opaque image its inside.
+    Part part = Part::Whole;
+    glm::vec4 hole{0.0f};
   };
-  void drawCanvas(Engine& engine, const Canvas& canvas);
-  void drawImage(const Image& image, float scale, glm::vec4 tint);
-  void drawText(const Text& text, float scale, const InputField* caretOf, double realtime);
+  struct Uniforms {
+    GLint origin, axisX, axisY, screen, uvRect, texture, color, size, radius, blur, fill, fillAmount, hole;
+  };
+  struct Shader {
+    Program* program = nullptr;
+    Uniforms u{};
+  };
+  bool loadShaders(Engine& engine);
+  void gatherCanvas(Engine& engine, const Canvas& canvas);
+  void gatherImage(const Image& image, float scale, glm::vec4 tint);
+  void gatherText(const Text& text, float scale, const InputField* caretOf, double realtime);
+  void noteCovering(const Quad& q);
   void drawQuad(const Quad& q);
   glm::vec4 tintOf(const Graphic& g) const;
+  static Variant variantOf(const Quad& q);
 
   const Api& gl_;
   ShaderLibrary& shaders_;
   TextureCache& textures_;
   LabelCache& labels_;
-  Program* program_ = nullptr;
+  Shader variants_[kVariants];
+  bool loaded_ = false;
   GLuint vao_ = 0, vbo_ = 0;
   glm::vec2 screen_{1.0f};
   std::vector<Graphic*> graphics_;
   std::vector<Button*> buttons_;
   std::vector<InputField*> fields_;
-  struct Uniforms {
-    GLint origin, axisX, axisY, screen, uvRect, texture, color, size, radius, blur, fill, fillAmount;
-  } u_{};
+  std::vector<Quad> quads_;
+  PixelRect covered_;
+  const Shader* bound_ = nullptr;
+  bool blending_ = true;
 };
 
 }  // namespace engine::gl

@@ -105,35 +105,55 @@ TEST(OutlinePass, RunsRightAfterTheOpaquesWhateverTheSettingsSay) {
   }
 }
 
-TEST(OutlinePass, DrawsThroughTheTemporaryImageInsideItsProfilingScope) {
-  Fixture f(settings(1));
-  engine::RecordingContext ctx = f.draw(320, 240);
-  EXPECT_TRUE(ctx.errors().empty()) << ctx.errors().front();
-  EXPECT_EQ(ctx.heldTemporaries(), 0u);
-  // The camera asked for the scene's normals for this pass.
-  EXPECT_TRUE(engine::has(ctx.steps().front().inputs, engine::PassInput::Normal));
-  const engine::RecordingContext::Step* pass = nullptr;
-  for (const auto& s : ctx.steps())
-    if (s.buffer == "Outline Pass") pass = &s;
-  ASSERT_NE(pass, nullptr);
-  const auto& c = pass->commands;
-  ASSERT_EQ(c.size(), 4u);
-  EXPECT_EQ(c[0].op, Op::BeginSample);
-  EXPECT_EQ(c[0].name, "Outline Pass");
+TEST(OutlinePass, DrawsThePictureOntoTheCameraTargetInsideItsProfilingScope) {
   const auto colour = engine::RenderTarget::cameraColor();
+  const auto target = engine::RenderTarget::cameraTarget();
   const auto temp = engine::RenderTarget::temporary(engine::ShaderProperty::id("_TemporaryBuffer"));
-  EXPECT_EQ(c[1].op, Op::Blit);
-  EXPECT_EQ(c[1].source, colour);
-  EXPECT_EQ(c[1].destination, temp);
-  EXPECT_EQ(c[1].material, f.outline->passSettings.mat.get());
-  EXPECT_EQ(c[1].pass, 0);
-  EXPECT_EQ(c[2].op, Op::Blit);
-  EXPECT_EQ(c[2].source, temp);
-  EXPECT_EQ(c[2].destination, colour);
-  EXPECT_EQ(c[2].material, nullptr);
-  EXPECT_EQ(c[3].op, Op::EndSample);
-  // Every pooled buffer went back.
-  EXPECT_EQ(f.world.engine.pipeline().commandBuffers().inUse(), 0u);
+  for (int downsample : {1, 2}) {
+    Fixture f(settings(downsample));
+    engine::RecordingContext ctx = f.draw(320, 240);
+    EXPECT_TRUE(ctx.errors().empty()) << ctx.errors().front();
+    EXPECT_EQ(ctx.heldTemporaries(), 0u);
+    // The camera asked for the scene's normals for this pass.
+    EXPECT_TRUE(engine::has(ctx.steps().front().inputs, engine::PassInput::Normal));
+    const engine::RecordingContext::Step* pass = nullptr;
+    for (const auto& s : ctx.steps())
+      if (s.buffer == "Outline Pass") pass = &s;
+    ASSERT_NE(pass, nullptr);
+    const auto& c = pass->commands;
+    const engine::Material* outlines = f.outline->passSettings.mat.get();
+    ASSERT_EQ(c.size(), downsample == 1 ? 3u : 5u) << downsample;
+    EXPECT_EQ(c.front().op, Op::BeginSample);
+    EXPECT_EQ(c.front().name, "Outline Pass");
+    EXPECT_EQ(c.back().op, Op::EndSample);
+    if (downsample == 1) {
+      // The outlined picture is drawn from the colour image straight onto the target; away from the
+      // objects, farther than the outline's width, the device may copy it as it is.
+      EXPECT_EQ(c[1].op, Op::Blit);
+      EXPECT_EQ(c[1].source, colour);
+      EXPECT_EQ(c[1].destination, target);
+      EXPECT_EQ(c[1].material, outlines);
+      EXPECT_EQ(c[1].nearObjects, 2);
+      EXPECT_EQ(outlines->getInt("_Mask"), 0);
+    } else {
+      // The outlines alone into the small image; the full picture with them laid over onto the target.
+      EXPECT_EQ(c[1].op, Op::Blit);
+      EXPECT_EQ(c[1].source, colour);
+      EXPECT_EQ(c[1].destination, temp);
+      EXPECT_EQ(c[1].material, outlines);
+      EXPECT_EQ(outlines->getInt("_Mask"), 1);
+      EXPECT_EQ(c[2].op, Op::SetGlobalTexture);
+      EXPECT_EQ(c[2].nameId, engine::ShaderProperty::id("_OutlineTexture"));
+      EXPECT_EQ(c[2].source, temp);
+      EXPECT_EQ(c[3].op, Op::Blit);
+      EXPECT_EQ(c[3].source, colour);
+      EXPECT_EQ(c[3].destination, target);
+      EXPECT_EQ(c[3].material, &f.outline->pass()->compositeMaterial());
+      EXPECT_EQ(c[1].nearObjects, -1);
+    }
+    // Every pooled buffer went back.
+    EXPECT_EQ(f.world.engine.pipeline().commandBuffers().inUse(), 0u);
+  }
 }
 
 TEST(OutlinePass, MaterialValuesAreSetOnlyWhenTheAddOnIsCreated) {

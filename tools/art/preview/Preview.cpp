@@ -10,6 +10,8 @@
 #include <string>
 
 #include "Turntable.h"
+#include "engine/app/Session.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/window/WindowBackend.h"
@@ -36,23 +38,25 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  auto backend = engine::createWindowBackend(options);
-  if (!backend) return 1;
   engine::EngineConfig config;
   config.assetRoot = ATLAS_SOURCE_DIR "/assets";
-  config.screenSize = backend->screenSize();
-  engine::Engine e(std::move(config));
+  // The turntable makes no sound.
+  config.audio = std::make_unique<engine::SilentAudio>();
+  engine::Session session = engine::Session::start(engine::createWindowBackend(options), std::move(config));
+  if (!session) return 1;
+  engine::Engine& e = *session.engine;
+  engine::Backend& backend = *session.backend;
   artpreview::Turntable table;
   table.load(e);
   const auto& exhibits = table.exhibits();
 
   auto draw = [&] {
     e.step(1.0f / 60.0f);
-    backend->present(e);
+    backend.present(e);
   };
   if (watch) {
     // Four seconds an exhibit, one turn in that time.
-    for (int frame = 0; backend->pumpEvents(e); ++frame) {
+    for (int frame = 0; backend.pumpEvents(e); ++frame) {
       const size_t i = static_cast<size_t>(frame / 240) % exhibits.size();
       table.show(i, 1.5f * static_cast<float>(frame % 240));
       draw();
@@ -66,14 +70,14 @@ int main(int argc, char** argv) {
     if (!only.empty() && exhibits[i].name != only) continue;
     for (float degrees : {30.0f, 150.0f, 270.0f}) {
       if (exhibits[i].fixedView && degrees != 30.0f) break;
-      if (!backend->pumpEvents(e)) return 1;
+      if (!backend.pumpEvents(e)) return 1;
       table.show(i, degrees);
       // A couple of frames, so the pipeline's images have the new size and content.
       for (int f = 0; f < 6; ++f) draw();
       const std::string file =
           (out / (exhibits[i].name + "-" + std::to_string(static_cast<int>(degrees)) + ".png")).string();
       std::string error;
-      if (!backend->screenshot(e, file, error)) {
+      if (!backend.screenshot(e, file, error)) {
         engine::Log::error("{}", error);
         return 1;
       }

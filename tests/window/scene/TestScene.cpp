@@ -1,4 +1,4 @@
-#include "tests/render/scene/TestScene.h"
+#include "tests/window/scene/TestScene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -11,7 +11,7 @@ class Text;
 
 namespace rendertest {
 
-// The render tests' scene, built in code: a lit low-poly plane over a hill with a tree and a globe,
+// The window tests' render scene, built in code: a lit low-poly plane over a hill with a tree and a globe,
 // drawn with the outline pass, and a user interface with a rounded panel, a radial fill, a picture,
 // a Turkish label and a button that changes the label when tapped.
 struct TestScene {

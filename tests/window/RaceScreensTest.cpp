@@ -20,7 +20,7 @@
 #include "game/race/GameManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneKit.h"
-#include "tests/render/WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 using rendertest::Shot;
 namespace colors = atlas::kit::colors;

@@ -10,11 +10,12 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/window/WindowBackend.h"
-#include "tests/render/scene/TestScene.h"
+#include "tests/window/scene/TestScene.h"
 
 int main(int argc, char** argv) {
   std::filesystem::path out = ".";
@@ -36,13 +37,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  auto backend = engine::createWindowBackend(options);
-  if (!backend) return 1;
   engine::EngineConfig config;
   config.assetRoot = ATLAS_SOURCE_DIR "/assets";
-  config.screenSize = backend->screenSize();
-  config.audio = backend->createAudio();
-  engine::Engine e(std::move(config));
+  engine::Session session = engine::Session::start(engine::createWindowBackend(options), std::move(config));
+  if (!session) return 1;
+  engine::Engine& e = *session.engine;
+  engine::Backend& backend = *session.backend;
   rendertest::TestScene scene;
   scene.load(e, outline);
 
@@ -51,22 +51,21 @@ int main(int argc, char** argv) {
   auto last = start;
   int frames = 0, framesAfterTap = -1;
   std::string error;
-  while (backend->pumpEvents(e)) {
+  while (true) {
     const auto now = clock::now();
-    e.step(std::min(std::chrono::duration<float>(now - last).count(), 0.1f));
+    if (!session.frame(std::min(std::chrono::duration<float>(now - last).count(), 0.1f))) break;
     last = now;
-    backend->present(e);
     ++frames;
     if (frames == 3) {
-      if (!backend->screenshot(e, (out / "scene.png").string(), error)) engine::Log::error("{}", error);
+      if (!backend.screenshot(e, (out / "scene.png").string(), error)) engine::Log::error("{}", error);
       const glm::vec2 b = scene.buttonCentre(e);
       engine::Log::info("button at {:.0f} {:.0f} (pixels from the top-left: {:.0f} {:.0f})", b.x, b.y, b.x,
                         static_cast<float>(e.screenSize().y) - b.y);
-      backend->ready();
+      backend.ready();
     }
     if (scene.taps > 0 && framesAfterTap < 0) framesAfterTap = 0;
     if (framesAfterTap >= 0 && ++framesAfterTap == 3) {
-      if (!backend->screenshot(e, (out / "tapped.png").string(), error)) {
+      if (!backend.screenshot(e, (out / "tapped.png").string(), error)) {
         engine::Log::error("{}", error);
         return 1;
       }

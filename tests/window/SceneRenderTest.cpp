@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/SdlWindow.h"
-#include "tests/render/WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 using rendertest::SceneWindow;
 using rendertest::Shot;

@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/InputTranslator.h"
-#include "tests/render/WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 using engine::PointerEvent;
 using engine::PointerTranslator;

@@ -1,10 +1,15 @@
-#include "tests/render/WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/audio/SilentAudio.h"
 
 namespace rendertest {
 
@@ -35,23 +40,44 @@ int Shot::count(glm::ivec2 lo, glm::ivec2 hi, glm::vec4 color, float tolerance) 
   return n;
 }
 
-SceneWindow::SceneWindow(bool outline, engine::WindowOptions options) {
+std::filesystem::path settingsWith(const std::string& section, const std::string& key, const std::string& line) {
+  std::ifstream in(ATLAS_SOURCE_DIR "/assets/settings.toml");
+  std::ostringstream out;
+  bool inSection = false, replaced = false;
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.front() == '[') inSection = l == "[" + section + "]";
+    if (inSection && !replaced && l.rfind(key, 0) == 0) {
+      l = line;
+      replaced = true;
+    }
+    out << l << '\n';
+  }
+  EXPECT_TRUE(replaced) << "no " << key << " in [" << section << "]";
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::filesystem::path file = std::filesystem::path(ATLAS_BINARY_DIR) / "render-shots" /
+                                     (driver ? driver : "default") /
+                                     (section + "-" + std::to_string(std::hash<std::string>{}(line)) + ".toml");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << out.str();
+  return file;
+}
+
+SceneWindow::SceneWindow(bool outline, engine::WindowOptions options, const std::filesystem::path& settings) {
   options.vsync = false;
-  backend = engine::createWindowBackend(options);
-  if (!backend) return;
   engine::EngineConfig config;
   config.assetRoot = ATLAS_SOURCE_DIR "/assets";
-  config.screenSize = backend->screenSize();
-  engine = std::make_unique<engine::Engine>(std::move(config));
+  config.settingsFile = settings;
+  // The tests listen to nothing: the silent backend keeps the sound card out of them.
+  config.audio = std::make_unique<engine::SilentAudio>();
+  session = engine::Session::start(engine::createWindowBackend(options), std::move(config));
+  if (!session) return;
+  backend = session.backend.get();
+  engine = session.engine.get();
   scene.load(*engine, outline);
 }
 
 void SceneWindow::frames(int n) {
-  for (int i = 0; i < n; ++i) {
-    backend->pumpEvents(*engine);
-    engine->step(1.0f / 60.0f);
-    backend->present(*engine);
-  }
+  for (int i = 0; i < n; ++i) session.frame(1.0f / 60.0f);
 }
 
 Shot SceneWindow::shot(const std::string& name) {

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/window/WindowBackend.h"
-#include "tests/render/scene/TestScene.h"
+#include "tests/window/scene/TestScene.h"
 
 namespace rendertest {
 
@@ -23,14 +24,21 @@ struct Shot {
   int count(glm::ivec2 lo, glm::ivec2 hi, glm::vec4 color, float tolerance) const;
 };
 
+// The game's settings with one line changed: the first line that starts with `key` (as in "scale =")
+// after the line "[section]" is replaced by `line`; written to a fresh file under the build folder.
+std::filesystem::path settingsWith(const std::string& section, const std::string& key, const std::string& line);
+
 // A window (in the video driver the environment names) with an engine showing the test scene.
 struct SceneWindow {
-  std::unique_ptr<engine::Backend> backend;
-  std::unique_ptr<engine::Engine> engine;
+  engine::Session session;
+  engine::Backend* backend = nullptr;
+  engine::Engine* engine = nullptr;
   TestScene scene;
 
-  explicit SceneWindow(bool outline = true, engine::WindowOptions options = {});
-  bool ok() const { return backend && engine; }
+  // `settings`: the designer settings to use instead of the game's.
+  explicit SceneWindow(bool outline = true, engine::WindowOptions options = {},
+                       const std::filesystem::path& settings = {});
+  bool ok() const { return static_cast<bool>(session); }
   // Runs frames of 1/60 s, each drawn.
   void frames(int n);
   // A screenshot through the backend, as the automation protocol takes it.
