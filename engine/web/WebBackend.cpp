@@ -121,6 +121,13 @@ void WebBackend::present(Engine& engine) {
   if (lost_ || !renderer_) return;
   renderer_->render(engine, drawable_);
   presented_ = true;
+  // The browser draws the page's WebGL commands and composites the page in its own process, so the
+  // render scale follows the time from one frame to the next. Longer gaps are stalls (a hidden page, a
+  // scene being loaded), not the drawing.
+  const double now = emscripten_get_now();
+  const double seconds = (now - lastPresent_) / 1000.0;
+  if (lastPresent_ > 0.0 && seconds < kLongestFrame) renderer_->frameShown(seconds);
+  lastPresent_ = now;
 }
 
 bool WebBackend::screenshot(Engine& engine, const std::string& file, std::string& error) {

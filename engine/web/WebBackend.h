@@ -26,6 +26,8 @@ class WebBackend : public Backend {
   static WebBackend* instance;
   // Pixels per CSS pixel at most: denser screens draw at this density and are scaled up by the browser.
   static constexpr double kMaxPixelRatio = 2.0;
+  // Seconds between two frames beyond which the gap is a stall, not drawing (for the render scale).
+  static constexpr double kLongestFrame = 0.1;
 
   // `canvas` is the CSS selector of the canvas. Check ok() (and the log) after making one.
   explicit WebBackend(std::string canvas = "#canvas");
@@ -70,6 +72,7 @@ class WebBackend : public Backend {
   bool presented_ = false;
   bool lost_ = false;
   bool playing_ = false;
+  double lastPresent_ = 0.0;  // ms since the page began to load
 };
 
 }  // namespace engine

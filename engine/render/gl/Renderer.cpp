@@ -81,7 +81,7 @@ void Renderer::render(Engine& engine, glm::ivec2 size) {
   const auto start = clock::now();
   draw(engine, Output{0, glm::max(size, glm::ivec2(1))});
   shownSize_ = glm::max(size, glm::ivec2(1));
-  if (adapting_ && scale_.config().automatic) {
+  if (adapting_ && !timedOutside_ && scale_.config().automatic) {
     // The frame's drawing is timed to its end, not to when the device took the last command.
     gl_.Finish();
     scale_.frameDrawn(std::chrono::duration<double>(clock::now() - start).count());
@@ -90,6 +90,11 @@ void Renderer::render(Engine& engine, glm::ivec2 size) {
     meshes_->sweep();
     labels_->sweep();
   }
+}
+
+void Renderer::frameShown(double seconds) {
+  timedOutside_ = true;
+  if (adapting_) scale_.frameDrawn(seconds);
 }
 
 bool Renderer::capture(Engine& engine, std::vector<uint8_t>& rgba, glm::ivec2& size) {

@@ -48,6 +48,10 @@ class Renderer {
   // With render.autoScale set, the render scale follows the frames' drawing time only while this is on
   // (someone plays); otherwise the share stays at render.scale.
   void adaptScale(bool on) { adapting_ = on; }
+  // For a backend whose frames are finished by another process (a browser composites the page's frame
+  // in its own): after each frame shown, the seconds since the one before. From the first call on the
+  // render scale follows these times instead of the drawing's own, which cannot see that work.
+  void frameShown(double seconds);
 
  private:
   void bindEngine(Engine& engine);
@@ -68,6 +72,7 @@ class Renderer {
   std::vector<Camera*> cameras_;
   glm::ivec2 shownSize_{0};
   bool adapting_ = false;
+  bool timedOutside_ = false;  // frameShown() gives the times
   Image capture_;
   uint64_t frames_ = 0;
 };
