@@ -49,9 +49,7 @@ void jokerCounter(engine::Object& bar, MenuBuild& b, int id) {
   ring.fillAmount = 1.0f;
   b.w.timeParents.push_back(&timer.object());
   b.w.timeFills.push_back(&ring);
-  auto& disc = image(holder.object(), "Disc", anchors::center, {0, 0}, {112, 112}, colors::joker, 56);
-  disc.raycastTarget = false;
-  picture(disc.object(), "Icon", anchors::stretch, {0, 0}, {-34, -34}, res.picture(kJokerIcons[id]));
+  jokerDisc(holder.object(), "Disc", anchors::center, {0, 0}, 112, res.picture(kJokerIcons[id]));
   auto& badge = image(holder.object(), "Badge", anchors::bottomRight, {40, -12}, {76, 64}, colors::panel, 32);
   badge.raycastTarget = false;
   badge.shadowOffset = {0, -4};

@@ -77,7 +77,7 @@ void buildReward(MenuBuild& b) {
   for (int id = 0; id < 3; ++id)
     for (int i = 0; i < 3; ++i)
       kinds[id]->push_back(&flyer(layer.object(), "Joker" + std::to_string(id) + "Fly" + std::to_string(i),
-                                  res.picture(kJokerIcons[id]), colors::joker, layout::kJokerCounter[id],
+                                  res.picture(kJokerIcons[id]), colors::white, layout::kJokerCounter[id],
                                   i == 0 ? 1.7f : 1.0f, "Leave"));
   for (int i = 0; i < 3; ++i)
     b.w.lifePrefabs.push_back(&flyer(layer.object(), "LifeFly" + std::to_string(i), res.picture("Icons/heart"),
@@ -105,12 +105,11 @@ void dayCell(engine::Object& card, MenuBuild& b, int day, glm::vec2 at) {
     if (reward[static_cast<size_t>(id)] <= 0) continue;
     const float y = kinds == 1 ? -150.0f : -98.0f - 62.0f * static_cast<float>(shown);
     const float size = kinds == 1 ? 120.0f : 64.0f;
-    auto& disc = image(face.object(), "Joker" + std::to_string(id), anchors::top, {kinds == 1 ? 0.0f : -30.0f, y},
-                       {size, size}, colors::joker, size * 0.5f);
-    disc.object().rectTransform()->pivot = {0.5f, 0.5f};
-    disc.raycastTarget = false;
-    picture(disc.object(), "Icon", anchors::stretch, {0, 0}, {-size * 0.3f, -size * 0.3f},
-            res.picture(kJokerIcons[id]));
+    jokerDisc(face.object(), "Joker" + std::to_string(id), anchors::top, {kinds == 1 ? 0.0f : -30.0f, y}, size,
+              res.picture(kJokerIcons[id]))
+        .object()
+        .rectTransform()
+        ->pivot = {0.5f, 0.5f};
     label(face.object(), "Amount" + std::to_string(id), anchors::top,
           {kinds == 1 ? 0.0f : 50.0f, kinds == 1 ? -250.0f : y}, {90, 60},
           "×" + std::to_string(reward[static_cast<size_t>(id)]), {.size = 40, .bold = true, .minSize = 24})

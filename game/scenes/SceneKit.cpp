@@ -57,6 +57,17 @@ engine::Image& picture(engine::Object& parent, const std::string& name, const An
   return img;
 }
 
+engine::Image& jokerDisc(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, float size,
+                         engine::Picture* icon) {
+  auto& ring = image(parent, name, a, pos, {size, size}, colors::joker, size * 0.5f);
+  ring.raycastTarget = false;
+  const float face = size * 0.13f, inset = size * 0.36f;
+  image(ring.object(), "Face", anchors::stretch, {0, 0}, {-face, -face}, colors::white, (size - face) * 0.5f)
+      .raycastTarget = false;
+  picture(ring.object(), "Icon", anchors::stretch, {0, 0}, {-inset, -inset}, icon);
+  return ring;
+}
+
 engine::Text& label(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
                     const std::string& text, const LabelStyle& style) {
   auto& t = rect(parent, name, a, pos, size).object().add<engine::Text>();

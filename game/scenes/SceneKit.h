@@ -74,6 +74,10 @@ engine::Image& image(engine::Object& parent, const std::string& name, const Anch
                      glm::vec4 color, float cornerRadius = 0.0f);
 engine::Image& picture(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, glm::vec2 size,
                        engine::Picture* pic);
+// A joker's line icon as the race's joker buttons show it: on a white face inside a purple ring. Returns
+// the ring; the face and the icon ("Face", "Icon") take no touches.
+engine::Image& jokerDisc(engine::Object& parent, const std::string& name, const Anchor& a, glm::vec2 pos, float size,
+                         engine::Picture* icon);
 struct LabelStyle {
   float size = 48.0f;
   glm::vec4 color = colors::ink;
