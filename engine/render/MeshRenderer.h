@@ -15,6 +15,10 @@ class MeshRenderer : public ComponentT<MeshRenderer> {
  public:
   std::shared_ptr<Mesh> mesh;
   std::vector<std::shared_ptr<Material>> materials;
+  // Behind everything else and without edges of its own (a sky facing the camera): drawn after the
+  // other opaque objects, so that what they hide of it is never shaded, and left out of where the
+  // outlines are looked for, which the objects in front of it still find along their rims.
+  bool backdrop = false;
 
   Material* material(size_t subMesh) const {
     if (materials.empty()) return nullptr;

@@ -140,7 +140,7 @@ void buildMenuWorld(MenuBuild& b) {
 
   engine::Object& sky = b.scene.create("Sky");
   sky.transform().setLocalPosition({0.0f, 0.0f, 90.0f});
-  draw(sky, skyQuad({200.0f, 34.0f}), std::make_shared<engine::Material>("Unlit"));
+  draw(sky, skyQuad({200.0f, 34.0f}), std::make_shared<engine::Material>("Unlit")).backdrop = true;
 
   // The globe's holder is pinned under the globe's place on the screen; the globe turns inside it about
   // its tilted axis, with its north pole on that axis.

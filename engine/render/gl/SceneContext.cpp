@@ -287,7 +287,7 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   const auto [centre, radius] = worldSphere(r, model);
   const glm::mat4 clip = data.projection * data.view;
   if (!inView(clip, centre, radius)) return;
-  if (!transparent) markNear(mesh.bounds(), clip * model);
+  if (!transparent && !r.backdrop) markNear(mesh.bounds(), clip * model);
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   gl_.BindVertexArray(b.vao);
@@ -317,7 +317,11 @@ void SceneContext::drawOpaques(const RenderingData& data) {
   // The world is left-handed (x right, y up, z forward) and the view mirrors it into OpenGL's camera
   // space, so faces that turn counter-clockwise towards their normal reach the screen clockwise.
   gl_.FrontFace(GL_CW);
-  for (const MeshRenderer* r : renderers_) drawMesh(*r, false, data);
+  // Backdrops last: the depth test passes over what the world in front of them hides.
+  for (const MeshRenderer* r : renderers_)
+    if (!r->backdrop) drawMesh(*r, false, data);
+  for (const MeshRenderer* r : renderers_)
+    if (r->backdrop) drawMesh(*r, false, data);
   gl_.BindVertexArray(0);
 }
 
