@@ -1,8 +1,10 @@
 #include "game/scenes/MainMenuMotions.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/AnimatorController.h"
+#include "game/scenes/Motions.h"
 
 namespace atlas::menumotions {
 
@@ -10,6 +12,7 @@ using engine::AnimationClip;
 using engine::AnimatorController;
 using engine::AnimProperty;
 using engine::Ease;
+using motions::comeAndGo;
 
 Controller slideAway(glm::vec2 shown, glm::vec2 hidden, const std::vector<std::string>& parts, const std::string& enter,
                      const std::string& leave) {
@@ -28,26 +31,8 @@ Controller slideAway(glm::vec2 shown, glm::vec2 hidden, const std::vector<std::s
     at.track(part, AnimProperty::Active).key(0, 1);
     away.track(part, AnimProperty::Active).key(0, 1).key(0.4f, 0);
   }
-  return AnimatorController::Builder("SlideAway")
-      .trigger(enter)
-      .trigger(leave)
-      .state("Out", out)
-      .state("SlidingIn", in)
-      .state("In", at)
-      .state("SlidingOut", away)
-      .transition("Out", "SlidingIn")
-      .on(enter)
-      .transition("SlidingIn", "In")
-      .exitTime()
-      .transition("In", "SlidingOut")
-      .on(leave)
-      .transition("SlidingIn", "SlidingOut")
-      .on(leave)
-      .transition("SlidingOut", "Out")
-      .exitTime()
-      .transition("SlidingOut", "SlidingIn")
-      .on(enter)
-      .build();
+  return comeAndGo("SlideAway", enter, leave, {"Out", "SlidingIn", "In", "SlidingOut"}, std::move(out), std::move(in),
+                   std::move(at), std::move(away));
 }
 
 Controller popPanel(const std::string& dim, const std::vector<std::string>& cards, const std::string& in,
@@ -67,26 +52,8 @@ Controller popPanel(const std::string& dim, const std::vector<std::string>& card
     closing.track(card, AnimProperty::Scale).key(0, 1.0f, Ease::InQuad).key(0.25f, 0.0f);
     closing.track(card, AnimProperty::Active).key(0, 1).key(0.3f, 0);
   }
-  return AnimatorController::Builder("PopPanel")
-      .trigger(in)
-      .trigger(out)
-      .state("Hidden", hidden)
-      .state("Opening", opening)
-      .state("Shown", shown)
-      .state("Closing", closing)
-      .transition("Hidden", "Opening")
-      .on(in)
-      .transition("Opening", "Shown")
-      .exitTime()
-      .transition("Shown", "Closing")
-      .on(out)
-      .transition("Opening", "Closing")
-      .on(out)
-      .transition("Closing", "Hidden")
-      .exitTime()
-      .transition("Closing", "Opening")
-      .on(in)
-      .build();
+  return comeAndGo("PopPanel", in, out, {"Hidden", "Opening", "Shown", "Closing"}, std::move(hidden),
+                   std::move(opening), std::move(shown), std::move(closing));
 }
 
 Controller fade(const std::string& target, float alpha, const std::string& in, const std::string& out) {
@@ -97,26 +64,8 @@ Controller fade(const std::string& target, float alpha, const std::string& in, c
   shown.track(target, AnimProperty::Alpha).key(0, alpha);
   closing.track(target, AnimProperty::Alpha).key(0, alpha, Ease::InQuad).key(0.3f, 0.0f);
   closing.track(target, AnimProperty::Active).key(0, 1).key(0.3f, 0);
-  return AnimatorController::Builder("Fade")
-      .trigger(in)
-      .trigger(out)
-      .state("Hidden", hidden)
-      .state("Opening", opening)
-      .state("Shown", shown)
-      .state("Closing", closing)
-      .transition("Hidden", "Opening")
-      .on(in)
-      .transition("Opening", "Shown")
-      .exitTime()
-      .transition("Shown", "Closing")
-      .on(out)
-      .transition("Opening", "Closing")
-      .on(out)
-      .transition("Closing", "Hidden")
-      .exitTime()
-      .transition("Closing", "Opening")
-      .on(in)
-      .build();
+  return comeAndGo("Fade", in, out, {"Hidden", "Opening", "Shown", "Closing"}, std::move(hidden), std::move(opening),
+                   std::move(shown), std::move(closing));
 }
 
 Controller overlay(const std::string& target, const std::string& bubble) {

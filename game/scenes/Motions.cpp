@@ -1,6 +1,7 @@
 #include "game/scenes/Motions.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/AnimatorController.h"
 
@@ -10,6 +11,30 @@ using engine::AnimationClip;
 using engine::AnimatorController;
 using engine::AnimProperty;
 using engine::Ease;
+
+Controller comeAndGo(const std::string& name, const std::string& enter, const std::string& leave, ComeAndGo names,
+                     AnimationClip away, AnimationClip coming, AnimationClip there, AnimationClip going) {
+  return AnimatorController::Builder(name)
+      .trigger(enter)
+      .trigger(leave)
+      .state(names.away, std::move(away))
+      .state(names.coming, std::move(coming))
+      .state(names.there, std::move(there))
+      .state(names.going, std::move(going))
+      .transition(names.away, names.coming)
+      .on(enter)
+      .transition(names.coming, names.there)
+      .exitTime()
+      .transition(names.there, names.going)
+      .on(leave)
+      .transition(names.coming, names.going)
+      .on(leave)
+      .transition(names.going, names.away)
+      .exitTime()
+      .transition(names.going, names.coming)
+      .on(enter)
+      .build();
+}
 
 Controller curtain(const std::vector<std::string>& parts) {
   AnimationClip covered, leaving, open, entering;
@@ -52,26 +77,8 @@ Controller pop(const std::string& target, const std::string& in, const std::stri
   shown.track(target, AnimProperty::Scale).key(0, 1.0f);
   shrinking.track(target, AnimProperty::Scale).key(0, 1.0f, Ease::InQuad).key(0.2f, 0.0f);
   shrinking.track(target, AnimProperty::Active).key(0, 1).key(0.2f, 0);
-  return AnimatorController::Builder("Pop")
-      .trigger(in)
-      .trigger(out)
-      .state("Hidden", hidden)
-      .state("Popping", popping)
-      .state("Shown", shown)
-      .state("Shrinking", shrinking)
-      .transition("Hidden", "Popping")
-      .on(in)
-      .transition("Popping", "Shown")
-      .exitTime()
-      .transition("Shown", "Shrinking")
-      .on(out)
-      .transition("Popping", "Shrinking")
-      .on(out)
-      .transition("Shrinking", "Hidden")
-      .exitTime()
-      .transition("Shrinking", "Popping")
-      .on(in)
-      .build();
+  return comeAndGo("Pop", in, out, {"Hidden", "Popping", "Shown", "Shrinking"}, std::move(hidden), std::move(popping),
+                   std::move(shown), std::move(shrinking));
 }
 
 Controller notice(const std::string& target, float holdSeconds, const std::string& in) {
@@ -113,26 +120,8 @@ Controller slide(glm::vec2 shown, glm::vec2 hidden, const std::string& enter, co
   away.track("", AnimProperty::AnchoredPosition)
       .key(0, {shown.x, shown.y}, Ease::InQuad)
       .key(0.4f, {hidden.x, hidden.y});
-  return AnimatorController::Builder("Slide")
-      .trigger(enter)
-      .trigger(leave)
-      .state("Out", out)
-      .state("SlidingIn", in)
-      .state("In", at)
-      .state("SlidingOut", away)
-      .transition("Out", "SlidingIn")
-      .on(enter)
-      .transition("SlidingIn", "In")
-      .exitTime()
-      .transition("In", "SlidingOut")
-      .on(leave)
-      .transition("SlidingIn", "SlidingOut")
-      .on(leave)
-      .transition("SlidingOut", "Out")
-      .exitTime()
-      .transition("SlidingOut", "SlidingIn")
-      .on(enter)
-      .build();
+  return comeAndGo("Slide", enter, leave, {"Out", "SlidingIn", "In", "SlidingOut"}, std::move(out), std::move(in),
+                   std::move(at), std::move(away));
 }
 
 Controller bump(const std::string& trigger, float peak) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+
 namespace engine {
 class AnimatorController;
 }
@@ -13,6 +15,19 @@ class AnimatorController;
 namespace atlas::motions {
 
 using Controller = std::shared_ptr<const engine::AnimatorController>;
+
+// Something that comes and goes, in four states named by `names` (away, coming, there, going) with
+// their clips: it starts away; `enter` (while away or going) makes it come, `leave` (while coming or
+// there) makes it go; coming and going end by themselves.
+struct ComeAndGo {
+  const char* away;
+  const char* coming;
+  const char* there;
+  const char* going;
+};
+Controller comeAndGo(const std::string& name, const std::string& enter, const std::string& leave, ComeAndGo names,
+                     engine::AnimationClip away, engine::AnimationClip coming, engine::AnimationClip there,
+                     engine::AnimationClip going);
 
 // A short notice ("Time's up!"): starts hidden (the child `target` switched off); `in` pops it up, it
 // stays `holdSeconds`, then shrinks away and switches off by itself.
