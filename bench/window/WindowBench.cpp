@@ -2,6 +2,9 @@
 //
 //   atlas_bench_window [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]
 //   atlas_bench_window --list      the scenes' names
+//   atlas_bench_window [--scene NAME] [--size WxH] --screenshot FILE
+//                                  a PNG of the scene after its warm-up frames (the same in every run: the
+//                                  look of two builds compared)
 //
 // The scene (bench/window/BenchScenes.cpp; --scene help lists them) is set up without drawing, then
 // drawn for S seconds of wall-clock time after a warm-up, one fixed step of 1/60 s a frame. --no-outline
@@ -16,6 +19,7 @@
 // of the first shown frame (nanoseconds since the epoch, for a script that noted when it launched the
 // process).
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,9 +46,11 @@ constexpr int kWarmUpFrames = 60;
 constexpr int kAbPeriod = 30;
 
 void usage(const char* argv0) {
-  std::fprintf(stderr,
-               "usage: %s [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]\nscenes:\n",
-               argv0);
+  std::fprintf(
+      stderr,
+      "usage: %s [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab | --screenshot FILE]"
+      "\nscenes:\n",
+      argv0);
   for (const BenchScene& s : benchScenes())
     std::fprintf(stderr, "  %-8s %s\n", std::string(s.name).c_str(), std::string(s.what).c_str());
 }
@@ -61,6 +67,14 @@ double processorMs() {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// Processor time of the calling thread so far (the game's own work and the software renderer's front end,
+// which runs on the thread that calls it), in milliseconds.
+double threadProcessorMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 long long nanosecondsSinceEpoch(std::chrono::system_clock::time_point t) {
   return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
 }
@@ -72,7 +86,7 @@ int main(int argc, char** argv) {
   options.vsync = false;
   double seconds = 10.0;
   bool outline = true, ab = false;
-  std::string settingsFile;
+  std::string settingsFile, screenshotFile;
   const BenchScene* scene = findBenchScene("test");
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -88,6 +102,8 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--settings" && i + 1 < argc) {
       settingsFile = argv[++i];
+    } else if (a == "--screenshot" && i + 1 < argc) {
+      screenshotFile = argv[++i];
     } else if (a == "--list") {
       for (const BenchScene& b : benchScenes()) std::printf("%s\n", std::string(b.name).c_str());
       return 0;
@@ -116,7 +132,7 @@ int main(int argc, char** argv) {
   setFeatures(e, outline);
   // The frames as a player's game draws them (the render scale adapts when the settings ask for it); the
   // outline's cost is compared at the picture's fixed size.
-  if (!ab) session.backend->playing();
+  if (!ab && screenshotFile.empty()) session.backend->playing();
   auto frame = [&] {
     if (scene->hold) scene->hold(e);
     return session.frame(kStep);
@@ -125,6 +141,12 @@ int main(int argc, char** argv) {
   frame();
   const auto firstFrame = std::chrono::system_clock::now();
   for (int i = 1; i < kWarmUpFrames; ++i) frame();
+  if (!screenshotFile.empty()) {
+    std::string error;
+    if (session.backend->screenshot(e, screenshotFile, error)) return 0;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   // Memory logs pile up over a long run; the benchmark measures the renderer, not the log.
   engine::Log::drain();
 
@@ -134,7 +156,7 @@ int main(int argc, char** argv) {
   long abFrames[2] = {0, 0};
   bool on = true;
   if (ab) setFeatures(e, on);
-  const double processorStart = processorMs();
+  const double processorStart = processorMs(), mainThreadStart = threadProcessorMs();
   const auto start = clock::now();
   auto last = start;
   while (std::chrono::duration<double>(last - start).count() < seconds && frame()) {
@@ -168,15 +190,16 @@ int main(int argc, char** argv) {
   }
   const engine::gl::Renderer& renderer = static_cast<const engine::SdlWindow&>(*session.backend).renderer();
   const FrameTimes::Summary s = times.summary(std::chrono::duration<double>(last - start).count());
-  const double processorPerFrame =
-      (processorMs() - processorStart) / static_cast<double>(std::max<size_t>(s.frames, 1));
+  const double frames = static_cast<double>(std::max<size_t>(s.frames, 1));
+  const double processorPerFrame = (processorMs() - processorStart) / frames;
+  const double mainThreadPerFrame = (threadProcessorMs() - mainThreadStart) / frames;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf(
       "scene=%s size=%dx%d outline=%d frames=%zu fps=%.1f mean_ms=%.2f median_ms=%.2f p90_ms=%.2f p99_ms=%.2f "
-      "over16_7=%zu over50=%zu cpu_ms=%.2f scale=%.2f peak_rss_mb=%.1f first_frame_ns=%lld\n",
+      "over16_7=%zu over50=%zu cpu_ms=%.2f main_cpu_ms=%.2f scale=%.2f peak_rss_mb=%.1f first_frame_ns=%lld\n",
       name.c_str(), size.x, size.y, outline ? 1 : 0, s.frames, s.fps, s.meanMs, s.medianMs, s.p90Ms, s.p99Ms, s.over16,
-      s.over50, processorPerFrame, static_cast<double>(renderer.scale().current()),
+      s.over50, processorPerFrame, mainThreadPerFrame, static_cast<double>(renderer.scale().current()),
       static_cast<double>(usage.ru_maxrss) / 1024.0, nanosecondsSinceEpoch(firstFrame));
   return 0;
 }
