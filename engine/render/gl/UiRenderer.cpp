@@ -1,6 +1,8 @@
 #include "engine/render/gl/UiRenderer.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -32,19 +34,22 @@ constexpr int kSmallestCover = 64;
 // An opaque image is filled without blending inside when it is at least this large (pixels a side).
 constexpr float kSmallestInside = 48.0f;
 
-// The unit square as two triangles, the hole as two, then the frame around the hole as eight: x, y, and 1
-// for a corner of the hole. The hole's corners come out of the same arithmetic for the hole and for the
-// frame, so the two meet without a gap.
-constexpr int kSquareVertices = 6, kFrameVertices = 24;
-constexpr int kHoleFirst = 6, kFrameFirst = 12;
-constexpr float kVertices[] = {
-    0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0,  // square
-    0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 1, 1,  // hole
-    0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1,  // bottom
-    1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 1,  // right
-    1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1,  // top
-    0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1,  // left
+// The quads' corners lie on a grid of six lines a side across the unit square (UI.vert places them):
+// 0 and 5 its edges, 1 and 4 the hole's reach along the sides, 2 and 3 the hole clear of the corners.
+// Rectangles of grid lines (x0, y0, x1, y1): the unit square; the hole, a cross of a column and two
+// side pieces; the frame around it, four corners and four sides. The hole and the frame meet on the
+// same grid lines, placed by the same arithmetic, so that they meet without a gap. Where the hole is a
+// plain rectangle (lines 1 and 2, 3 and 4 on each other) the side pieces have no area and the frame is
+// four corners and four sides that meet end to end.
+constexpr int kGridRects[][4] = {
+    {0, 0, 5, 5},                                            // square
+    {2, 1, 3, 4}, {1, 2, 2, 3}, {3, 2, 4, 3},                // hole
+    {0, 0, 2, 2}, {3, 0, 5, 2}, {0, 3, 2, 5}, {3, 3, 5, 5},  // frame: corners
+    {2, 0, 3, 1}, {2, 4, 3, 5}, {0, 2, 1, 3}, {4, 2, 5, 3},  // frame: sides
 };
+constexpr int kSquareVertices = 6, kHoleFirst = 6, kHoleVertices = 18, kFrameFirst = 24, kFrameVertices = 48;
+constexpr int kGridVertices = static_cast<int>(std::size(kGridRects)) * 6;
+static_assert(kFrameFirst + kFrameVertices == kGridVertices && kHoleFirst + kHoleVertices == kFrameFirst);
 
 const char* const kVariantDefines[] = {"", "PICTURE", "SHADOW", "FILL", "OPAQUE"};
 
@@ -65,16 +70,21 @@ glm::vec2 toUnit(glm::vec2 p, glm::vec2 origin, glm::vec2 axisX, glm::vec2 axisY
 
 UiRenderer::UiRenderer(const Api& gl, ShaderLibrary& shaders, TextureCache& textures, LabelCache& labels)
     : gl_(gl), shaders_(shaders), textures_(textures), labels_(labels) {
+  std::array<float, kGridVertices * 2> vertices{};
+  float* v = vertices.data();
+  for (const int(&r)[4] : kGridRects)
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+      // Counter-clockwise from the lower-left corner, as two triangles.
+      *v++ = static_cast<float>(corner == 1 || corner == 2 ? r[2] : r[0]);
+      *v++ = static_cast<float>(corner >= 2 ? r[3] : r[1]);
+    }
   gl_.GenVertexArrays(1, &vao_);
   gl_.GenBuffers(1, &vbo_);
   gl_.BindVertexArray(vao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-  gl_.BufferData(GL_ARRAY_BUFFER, sizeof(kVertices), kVertices, GL_STATIC_DRAW);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(vertices)), vertices.data(), GL_STATIC_DRAW);
   gl_.EnableVertexAttribArray(0);
-  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-  gl_.EnableVertexAttribArray(1);
-  gl_.VertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 3 * sizeof(float),
-                          reinterpret_cast<const void*>(2 * sizeof(float)));
+  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   gl_.BindVertexArray(0);
 }
 
@@ -96,7 +106,7 @@ bool UiRenderer::loadShaders(Engine& engine) {
     auto loc = [&](const char* name) { return s.program->location(ShaderProperty::id(name)); };
     s.u = {loc("u_origin"),  loc("u_axisX"),      loc("u_axisY"), loc("u_screen"), loc("u_uvRect"),
            loc("u_texture"), loc("u_color"),      loc("u_size"),  loc("u_radius"), loc("u_blur"),
-           loc("u_fill"),    loc("u_fillAmount"), loc("u_hole")};
+           loc("u_fill"),    loc("u_fillAmount"), loc("u_hole"),  loc("u_edge")};
   }
   return true;
 }
@@ -183,6 +193,14 @@ void UiRenderer::noteCovering(const Quad& q) {
   if (covered_.empty() || s.x * s.y > best.x * best.y) covered_ = rect;
 }
 
+void UiRenderer::cutHole(Quad& q, glm::vec4 inside, glm::vec4 along) {
+  q.hole = inside;
+  // Along the sides the hole reaches out to within a pixel of the edge, where the rounded box is as
+  // opaque as inside it: those pixels need neither the shape nor blending. A turned quad keeps a plain
+  // rectangle, since the frame's and the hole's sides meet there only end to end.
+  q.edge = q.axisX.y == 0.0f && q.axisY.x == 0.0f ? along : inside;
+}
+
 void UiRenderer::drawQuad(const Quad& q) {
   const Shader& s = variants_[variantOf(q)];
   if (&s != bound_) {
@@ -202,6 +220,7 @@ void UiRenderer::drawQuad(const Quad& q) {
   gl_.Uniform1i(s.u.fill, q.fill);
   gl_.Uniform1f(s.u.fillAmount, q.fillAmount);
   gl_.Uniform4f(s.u.hole, q.hole.x, q.hole.y, q.hole.z, q.hole.w);
+  gl_.Uniform4f(s.u.edge, q.edge.x, q.edge.y, q.edge.z, q.edge.w);
   gl_.BindTexture(GL_TEXTURE_2D, q.texture ? q.texture : textures_.white());
   // Nothing shows through the inside of an opaque image: blending would give the same pixels.
   if (const bool blend = q.part != Part::Hole; blend != blending_) {
@@ -217,7 +236,7 @@ void UiRenderer::drawQuad(const Quad& q) {
       gl_.DrawArrays(GL_TRIANGLES, 0, kSquareVertices);
       break;
     case Part::Hole:
-      gl_.DrawArrays(GL_TRIANGLES, kHoleFirst, kSquareVertices);
+      gl_.DrawArrays(GL_TRIANGLES, kHoleFirst, kHoleVertices);
       break;
     case Part::Frame:
       gl_.DrawArrays(GL_TRIANGLES, kFrameFirst, kFrameVertices);
@@ -279,15 +298,19 @@ void UiRenderer::gatherImage(const Image& image, float scale, glm::vec4 tint) {
       // What the image covers of its shadow need not be drawn: the image's inside, clear of its rounded
       // corners and its soft edge, in the shadow's own unit square.
       const glm::vec2 size2(glm::length(q.axisX), glm::length(q.axisY));
-      const float inset = std::min(q.radius + 1.0f, 0.5f * std::min(size2.x, size2.y));
-      const glm::vec2 a = q.origin + ux * inset + uy * inset;
-      const glm::vec2 b = q.origin + q.axisX + q.axisY - ux * inset - uy * inset;
-      const glm::vec2 ua = toUnit(a, s.origin, s.axisX, s.axisY), ub = toUnit(b, s.origin, s.axisX, s.axisY);
-      const glm::vec2 holeLo = glm::clamp(glm::min(ua, ub), 0.0f, 1.0f),
-                      holeHi = glm::clamp(glm::max(ua, ub), 0.0f, 1.0f);
-      if (holeHi.x > holeLo.x && holeHi.y > holeLo.y) {
+      const float half = 0.5f * std::min(size2.x, size2.y);
+      // The image inset by `inset` pixels, in the shadow's unit square.
+      auto inside = [&](float inset) {
+        inset = std::min(inset, half);
+        const glm::vec2 a = q.origin + ux * inset + uy * inset;
+        const glm::vec2 b = q.origin + q.axisX + q.axisY - ux * inset - uy * inset;
+        const glm::vec2 ua = toUnit(a, s.origin, s.axisX, s.axisY), ub = toUnit(b, s.origin, s.axisX, s.axisY);
+        return glm::vec4(glm::clamp(glm::min(ua, ub), 0.0f, 1.0f), glm::clamp(glm::max(ua, ub), 0.0f, 1.0f));
+      };
+      const glm::vec4 hole = inside(q.radius + 1.0f);
+      if (hole.z > hole.x && hole.w > hole.y) {
         s.part = Part::Frame;
-        s.hole = glm::vec4(holeLo, holeHi);
+        cutHole(s, hole, inside(1.0f));
       }
     }
     quads_.push_back(s);
@@ -299,7 +322,7 @@ void UiRenderer::gatherImage(const Image& image, float scale, glm::vec4 tint) {
   if (variantOf(q) == Flat && q.color.a >= 1.0f &&
       glm::all(glm::greaterThan(pixels, glm::vec2(2.0f * inset + kSmallestInside)))) {
     // The rounded corners and the soft edges in a frame, the inside filled plainly.
-    q.hole = glm::vec4(inset / pixels, 1.0f - inset / pixels);
+    cutHole(q, glm::vec4(inset / pixels, 1.0f - inset / pixels), glm::vec4(1.0f / pixels, 1.0f - 1.0f / pixels));
     q.part = Part::Frame;
     quads_.push_back(q);
     q.part = Part::Hole;

@@ -71,13 +71,15 @@ class UiRenderer {
     float radius = 0.0f, blur = 0.0f;
     int fill = 0;
     float fillAmount = 1.0f;
-    // A part of the unit square (lower-left, upper-right): for a shadow the part its image covers, for
-    // an opaque image its inside.
+    // The hole in the unit square: for a shadow the part its image covers, for an opaque image its
+    // inside. It is a rectangle with its corners cut away, a cross: `hole` (lower-left, upper-right) is
+    // its rectangle clear of the corners, `edge` the wider one it reaches along the sides between them
+    // (the same as `hole` where the quad is turned: a plain rectangle).
     Part part = Part::Whole;
-    glm::vec4 hole{0.0f};
+    glm::vec4 hole{0.0f}, edge{0.0f};
   };
   struct Uniforms {
-    GLint origin, axisX, axisY, screen, uvRect, texture, color, size, radius, blur, fill, fillAmount, hole;
+    GLint origin, axisX, axisY, screen, uvRect, texture, color, size, radius, blur, fill, fillAmount, hole, edge;
   };
   struct Shader {
     Program* program = nullptr;
@@ -88,6 +90,9 @@ class UiRenderer {
   void gatherImage(const Image& image, float scale, glm::vec4 tint);
   void gatherText(const Text& text, float scale, const InputField* caretOf, double realtime);
   void noteCovering(const Quad& q);
+  // Sets the quad's hole: `inside` (lower-left, upper-right in its unit square) clear of its corners,
+  // `along` the sides between them.
+  static void cutHole(Quad& q, glm::vec4 inside, glm::vec4 along);
   void drawQuad(const Quad& q);
   glm::vec4 tintOf(const Graphic& g) const;
   static Variant variantOf(const Quad& q);
