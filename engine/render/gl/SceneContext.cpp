@@ -67,6 +67,18 @@ constexpr glm::vec4 kNoBounds(1e30f, 1e30f, -1e30f, -1e30f);
 // The side of a tile of the scene's pixels that the opaque objects are noted in.
 constexpr int kTile = 32;
 
+// The rectangle in normalized device coordinates (x0, y0, x1, y1) of a box of an object's space seen
+// through `objectToClip`.
+glm::vec4 boxBounds(const Mesh::Bounds& box, const glm::mat4& objectToClip) {
+  glm::vec4 bounds = kNoBounds;
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec3 corner =
+        box.center + box.extent * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
+    addToBounds(objectToClip * glm::vec4(corner, 1.0f), bounds);
+  }
+  return bounds;
+}
+
 // The eight corners of the cube around a sphere added to `bounds` as `clip` sees them.
 void addSphereToBounds(const glm::vec3& centre, float radius, const glm::mat4& clip, glm::vec4& bounds) {
   for (int k = 0; k < 8; ++k) {
@@ -287,6 +299,8 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   const auto [centre, radius] = worldSphere(r, model);
   const glm::mat4 clip = data.projection * data.view;
   if (!inView(clip, centre, radius)) return;
+  // Nor what lies wholly under the opaque user interface, where no depth passes.
+  if (underCover(boxBounds(mesh.bounds(), clip * model))) return;
   if (!transparent && !r.backdrop) markNear(mesh.bounds(), clip * model);
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -462,13 +476,17 @@ SceneContext::Target SceneContext::resolve(const RenderTarget& t) {
   return {};
 }
 
+bool SceneContext::underCover(const glm::vec4& bounds) const {
+  if (sceneCovered_.empty() || bounds.x > bounds.z || bounds.y > bounds.w) return false;
+  const glm::vec2 size(res_.scene.size());
+  const glm::vec2 lo = (glm::vec2(bounds) * 0.5f + 0.5f) * size;
+  const glm::vec2 hi = (glm::vec2(bounds.z, bounds.w) * 0.5f + 0.5f) * size;
+  return glm::all(glm::greaterThanEqual(lo, glm::vec2(sceneCovered_.lo))) &&
+         glm::all(glm::lessThanEqual(hi, glm::vec2(sceneCovered_.hi)));
+}
+
 void SceneContext::markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip) {
-  glm::vec4 bounds = kNoBounds;
-  for (int k = 0; k < 8; ++k) {
-    const glm::vec3 corner =
-        box.center + box.extent * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
-    addToBounds(objectToClip * glm::vec4(corner, 1.0f), bounds);
-  }
+  const glm::vec4 bounds = boxBounds(box, objectToClip);
   const glm::vec2 size(res_.scene.size());
   const glm::ivec2 lo =
       glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds) * 0.5f + 0.5f) * size)) / kTile, glm::ivec2(0), tiles_ - 1);

@@ -91,6 +91,9 @@ class SceneContext : public RenderContext {
   Program* bindFullScreen(const Target& source, const Material* material, const char* defines);
   // Notes the tiles that an opaque mesh's box may cover.
   void markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip);
+  // True when a rectangle in normalized device coordinates lies wholly in what the user interface
+  // covers, where the depth starts nearest.
+  bool underCover(const glm::vec4& bounds) const;
   void buildSpans(int reach);
   void present();
   void bindCurrent();
