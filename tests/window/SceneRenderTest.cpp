@@ -9,6 +9,7 @@
 #include "engine/render/gl/Renderer.h"
 #include "engine/render/gl/UiRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -205,4 +206,42 @@ TEST(SceneRender, AFocusedTextFieldShowsTypedTextAndABlinkingCaret) {
   }
   // A caret of about 2 x 45 pixels comes and goes beside the letters.
   EXPECT_GT(shown, hidden + 40);
+}
+
+// An opaque panel is drawn as its inside, filled plainly, and a frame of rounded corners and a pixel's
+// edge around it: upright or turned, the two meet without a pixel of what lies behind showing between.
+TEST(SceneRender, AnOpaquePanelIsWholeAlongItsSidesUprightAndTurned) {
+  for (const float degrees : {0.0f, 7.0f}) {
+    SCOPED_TRACE(degrees);
+    SceneWindow w;
+    ASSERT_TRUE(w.ok());
+    w.scene.panel->object().transform().setLocalEulerAngles({0.0f, 0.0f, degrees});
+    w.frames(3);
+    const Shot s = w.shot(degrees == 0.0f ? "panel-upright" : "panel-turned");
+    const engine::RectTransform& rt = *w.scene.panel->object().rectTransform();
+    const glm::mat4 world = w.scene.panel->object().transform().localToWorld();
+    const float scale = rt.canvas()->scaleFactor();
+    const glm::vec2 size = rt.size() * scale;  // pixels
+    const float clear = w.scene.panel->cornerRadius * scale + 2.0f;
+    auto screen = [&](glm::vec2 pixels) {
+      return rt.canvas()->canvasToScreen(glm::vec2(world * glm::vec4(rt.rectMin() + pixels / scale, 0.0f, 1.0f)));
+    };
+    // Every pixel from 2 to 14 pixels inside each side, between the rounded corners (the label lies
+    // farther in).
+    int wrong = 0, seen = 0;
+    for (float in = 2.0f; in <= 14.0f; in += 1.0f) {
+      for (float along = clear; along <= size.x - clear; along += 1.0f)
+        for (const float y : {in, size.y - in}) {
+          ++seen;
+          if (glm::distance(s.at(screen({along, y})), TestScene::kPanel) > kTolerance) ++wrong;
+        }
+      for (float along = clear; along <= size.y - clear; along += 1.0f)
+        for (const float x : {in, size.x - in}) {
+          ++seen;
+          if (glm::distance(s.at(screen({x, along})), TestScene::kPanel) > kTolerance) ++wrong;
+        }
+    }
+    EXPECT_GT(seen, 10000);
+    EXPECT_EQ(wrong, 0);
+  }
 }
