@@ -1,13 +1,15 @@
 // Frame times of the game's scenes in a real window with vsync off, and the floor they stand on.
 //
 //   atlas_bench_window [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]
+//   atlas_bench_window --scene NAME [--size WxH] --screenshot FILE   the scene's picture after the warm-up
 //   atlas_bench_window --list      the scenes' names
 //
 // The scene (bench/window/BenchScenes.cpp; --scene help lists them) is set up without drawing, then
 // drawn for S seconds of wall-clock time after a warm-up, one fixed step of 1/60 s a frame. --no-outline
 // turns the render pipeline's add-ons (the outline pass) off; --ab turns them on and off every 30 frames
 // within one run and compares the mean frame times of the two halves, so the machine's other load weighs
-// on both alike.
+// on both alike. --screenshot saves the frame the warm-up ends on as a PNG and measures nothing: the same
+// picture every time, for comparing two builds.
 //
 // Prints one line of "key=value" figures: the frame-time distribution (fps, mean, median, 90th and 99th
 // percentile, frames over 16.7 ms and over 50 ms), the processor time of a frame summed over every
@@ -43,7 +45,8 @@ constexpr int kAbPeriod = 30;
 
 void usage(const char* argv0) {
   std::fprintf(stderr,
-               "usage: %s [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]\nscenes:\n",
+               "usage: %s [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]\n"
+               "       [--screenshot FILE]\nscenes:\n",
                argv0);
   for (const BenchScene& s : benchScenes())
     std::fprintf(stderr, "  %-8s %s\n", std::string(s.name).c_str(), std::string(s.what).c_str());
@@ -72,7 +75,7 @@ int main(int argc, char** argv) {
   options.vsync = false;
   double seconds = 10.0;
   bool outline = true, ab = false;
-  std::string settingsFile;
+  std::string settingsFile, screenshotFile;
   const BenchScene* scene = findBenchScene("test");
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--settings" && i + 1 < argc) {
       settingsFile = argv[++i];
+    } else if (a == "--screenshot" && i + 1 < argc) {
+      screenshotFile = argv[++i];
     } else if (a == "--list") {
       for (const BenchScene& b : benchScenes()) std::printf("%s\n", std::string(b.name).c_str());
       return 0;
@@ -115,8 +120,8 @@ int main(int argc, char** argv) {
   }
   setFeatures(e, outline);
   // The frames as a player's game draws them (the render scale adapts when the settings ask for it); the
-  // outline's cost is compared at the picture's fixed size.
-  if (!ab) session.backend->playing();
+  // outline's cost and the screenshot are at the picture's full size.
+  if (!ab && screenshotFile.empty()) session.backend->playing();
   auto frame = [&] {
     if (scene->hold) scene->hold(e);
     return session.frame(kStep);
@@ -125,6 +130,12 @@ int main(int argc, char** argv) {
   frame();
   const auto firstFrame = std::chrono::system_clock::now();
   for (int i = 1; i < kWarmUpFrames; ++i) frame();
+  if (!screenshotFile.empty()) {
+    std::string error;
+    if (session.backend->screenshot(e, screenshotFile, error)) return 0;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   // Memory logs pile up over a long run; the benchmark measures the renderer, not the log.
   engine::Log::drain();
 

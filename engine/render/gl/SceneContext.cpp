@@ -66,6 +66,11 @@ constexpr glm::vec4 kNoBounds(1e30f, 1e30f, -1e30f, -1e30f);
 
 // The side of a tile of the scene's pixels that the opaque objects are noted in.
 constexpr int kTile = 32;
+// A mesh whose box covers at most this many tiles is noted by its box alone, not piece by piece.
+constexpr int kFewTiles = 16;
+// The scene's normals image keeps the depth in 16 bits of the far plane's distance (DepthNormals.glsl):
+// the depth read back may be off by this share of the far plane's distance.
+constexpr float kDepthStep = 2.0f / 65536.0f;
 
 // The eight corners of the cube around a sphere added to `bounds` as `clip` sees them.
 void addSphereToBounds(const glm::vec3& centre, float radius, const glm::mat4& clip, glm::vec4& bounds) {
@@ -158,6 +163,8 @@ void SceneContext::beginCamera(const RenderingData& data, PassInput inputs) {
   const glm::ivec2 size = res_.scene.size();
   tiles_ = (size + (kTile - 1)) / kTile;
   near_.assign(static_cast<size_t>(tiles_.x) * static_cast<size_t>(tiles_.y), 0);
+  flats_.clear();
+  depthStep_ = kDepthStep * data.camera->farClipPlane;
   gl_.BindFramebuffer(GL_FRAMEBUFFER, res_.scene.sceneFbo());
   gl_.Viewport(0, 0, size.x, size.y);
   const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
@@ -287,7 +294,7 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   const auto [centre, radius] = worldSphere(r, model);
   const glm::mat4 clip = data.projection * data.view;
   if (!inView(clip, centre, radius)) return;
-  if (!transparent && !r.backdrop) markNear(mesh.bounds(), clip * model);
+  if (!transparent && !r.backdrop) markNear(mesh, model, data);
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   gl_.BindVertexArray(b.vao);
@@ -442,7 +449,7 @@ void SceneContext::drawTransparents(const RenderingData& data) {
 void SceneContext::present() {
   const glm::ivec2 s = res_.scene.size();
   drawFullScreen({res_.scene.color(), res_.scene.colorFbo(), s.x, s.y},
-                 {0, output_.fbo, output_.size.x, output_.size.y}, nullptr, covered_);
+                 {0, output_.fbo, output_.size.x, output_.size.y}, nullptr, covered_, Near{});
   shown_ = true;
 }
 
@@ -462,24 +469,120 @@ SceneContext::Target SceneContext::resolve(const RenderTarget& t) {
   return {};
 }
 
-void SceneContext::markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip) {
-  glm::vec4 bounds = kNoBounds;
+SceneContext::Tiles SceneContext::tilesOf(const glm::vec3& center, const glm::vec3& extent,
+                                          const glm::mat4& objectToClip) const {
+  // The box's corners, and where its edges pass through the near plane: what lies before it is not
+  // drawn, and a box wholly before it covers no pixel.
+  glm::vec4 corners[8];
   for (int k = 0; k < 8; ++k) {
     const glm::vec3 corner =
-        box.center + box.extent * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
-    addToBounds(objectToClip * glm::vec4(corner, 1.0f), bounds);
+        center + extent * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
+    corners[k] = objectToClip * glm::vec4(corner, 1.0f);
   }
+  auto beyondNear = [](const glm::vec4& c) { return c.z + c.w; };
+  glm::vec4 bounds = kNoBounds;
+  for (int k = 0; k < 8; ++k) {
+    const float here = beyondNear(corners[k]);
+    if (here >= 0.0f) addToBounds(corners[k], bounds);
+    for (int axis = 1; axis < 8; axis <<= 1) {
+      if (k & axis) continue;
+      const float there = beyondNear(corners[k | axis]);
+      if ((here >= 0.0f) != (there >= 0.0f))
+        addToBounds(glm::mix(corners[k], corners[k | axis], here / (here - there)), bounds);
+    }
+  }
+  // Nothing of it on screen.
+  if (bounds.x > bounds.z || bounds.y > bounds.w || bounds.x > 1.0f || bounds.y > 1.0f || bounds.z < -1.0f ||
+      bounds.w < -1.0f)
+    return {};
   const glm::vec2 size(res_.scene.size());
   const glm::ivec2 lo =
       glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds) * 0.5f + 0.5f) * size)) / kTile, glm::ivec2(0), tiles_ - 1);
   const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds.z, bounds.w) * 0.5f + 0.5f) * size)) / kTile,
                                    glm::ivec2(0), tiles_ - 1);
-  for (int y = lo.y; y <= hi.y; ++y) std::fill_n(near_.begin() + y * tiles_.x + lo.x, hi.x - lo.x + 1, uint8_t{1});
+  return {lo, hi};
 }
 
-void SceneContext::buildSpans(int reach) {
+void SceneContext::mark(const Tiles& t) {
+  for (int y = t.lo.y; y <= t.hi.y; ++y)
+    std::fill_n(near_.begin() + y * tiles_.x + t.lo.x, t.hi.x - t.lo.x + 1, uint8_t{1});
+}
+
+void SceneContext::markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data) {
+  const glm::mat4 objectToClip = data.projection * data.view * model;
+  const Tiles whole = tilesOf(mesh.bounds().center, mesh.bounds().extent, objectToClip);
+  const glm::ivec2 span = whole.hi - whole.lo + 1;
+  if (span.x * span.y <= kFewTiles) {
+    mark(whole);
+    return;
+  }
+  // Large on screen (the land with its hills round the horizon, say): piece by piece.
+  const MeshParts& parts = mesh.parts();
+  for (const MeshParts::Box& b : parts.boxes) mark(tilesOf(b.center, b.extent, objectToClip));
+  for (const MeshParts::Flat& f : parts.flats) noteFlat(f, model, objectToClip, data);
+}
+
+void SceneContext::noteFlat(const MeshParts::Flat& flat, const glm::mat4& model, const glm::mat4& objectToClip,
+                            const RenderingData& data) {
+  const Tiles tiles = tilesOf(flat.box.center, flat.box.extent, objectToClip);
+  // The plane in the camera's space: dot(normal, x) = distance.
+  const glm::mat4 modelView = data.view * model;
+  const glm::vec3 normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(modelView))) * flat.normal);
+  const float distance = glm::dot(normal, glm::vec3(modelView * glm::vec4(flat.normal * flat.offset, 1.0f)));
+  // Through a camera without perspective, or one in the plane, its depth may change anyhow: all of it.
+  if (std::abs(data.projection[2][3]) < 0.5f || std::abs(distance) < 1e-4f) {
+    mark(tiles);
+    return;
+  }
+  // 1 / depth of the plane along the ray through a point of the near plane (normalized device
+  // coordinates): a depth of one along the ray is the point over its own distance in front, so the
+  // plane is met at depth `distance / dot(normal, ray)`. With perspective it is linear across the screen.
+  const glm::mat4 unproject = glm::inverse(data.projection);
+  auto inverseDepth = [&](float x, float y) {
+    const glm::vec4 p = unproject * glm::vec4(x, y, -1.0f, 1.0f);
+    return glm::dot(normal, glm::vec3(p) / -p.z) / distance;
+  };
+  const float corner = inverseDepth(-1.0f, -1.0f);
+  const glm::vec2 size(res_.scene.size());
+  flats_.push_back(
+      {glm::vec3((inverseDepth(1.0f, -1.0f) - corner) / size.x, (inverseDepth(-1.0f, 1.0f) - corner) / size.y, corner),
+       tiles});
+}
+
+void SceneContext::markSteepFlats(int reach, float depthJump) {
+  // Inside a flat region the normal is the same everywhere, so only its depth may make an edge: where
+  // two of the outline's samples `reach` pixels apart differ in depth by `depthJump` of the nearer one.
+  // Between pixels p and q of the plane (1 / depth u, linear) the depth changes by |u(p) - u(q)| / (u(p)
+  // u(q)), at most 2 reach |grad u| u(hi) / u(lo)^2 over the nearest sample for both diagonals, and
+  // its 16 bits add up to less than 1.5 depthStep over it. Half the jump asked for is noted, to be safe.
+  if (depthJump <= 0.0f) return;
+  const float r = static_cast<float>(reach);
+  for (const FlatSeen& f : flats_) {
+    const float slope = glm::length(glm::vec2(f.inverseDepth));
+    for (int y = f.tiles.lo.y; y <= f.tiles.hi.y; ++y)
+      for (int x = f.tiles.lo.x; x <= f.tiles.hi.x; ++x) {
+        uint8_t& tile = near_[static_cast<size_t>(y * tiles_.x + x)];
+        if (tile) continue;
+        // 1 / depth over the tile and what its pixels' samples reach beyond it.
+        float lo = 1e30f, hi = -1e30f;
+        for (int k = 0; k < 4; ++k) {
+          const glm::vec2 p(static_cast<float>((x + (k & 1)) * kTile) + (k & 1 ? r : -r),
+                            static_cast<float>((y + (k >> 1)) * kTile) + (k >> 1 ? r : -r));
+          const float u = glm::dot(f.inverseDepth, glm::vec3(p, 1.0f));
+          lo = std::min(lo, u);
+          hi = std::max(hi, u);
+        }
+        if (hi <= 0.0f) continue;  // beyond the plane's horizon: none of it there
+        const bool steep = lo <= 0.0f || 2.0f * r * slope * hi / (lo * lo) + 1.5f * depthStep_ * hi >= 0.5f * depthJump;
+        if (steep) tile = 1;
+      }
+  }
+}
+
+void SceneContext::buildSpans(Near near) {
+  markSteepFlats(near.reach, near.depthJump);
   // The noted tiles grown by the reach, in whole tiles rounded up.
-  const int grow = (reach + 1 + kTile - 1) / kTile;
+  const int grow = (near.reach + 1 + kTile - 1) / kTile;
   dilated_.assign(near_.size(), 0);
   for (int y = 0; y < tiles_.y; ++y)
     for (int x = 0; x < tiles_.x; ++x)
@@ -524,11 +627,11 @@ Program* SceneContext::bindFullScreen(const Target& source, const Material* mate
 }
 
 void SceneContext::drawFullScreen(const Target& source, const Target& destination, const Material* material,
-                                  const PixelRect& skip, int nearObjects) {
+                                  const PixelRect& skip, Near near) {
   // A draw that changes the picture's size reads it smoothly; one at the same size reads whole pixels.
   const bool scaled = source.width != destination.width || source.height != destination.height;
-  const bool spans = material && nearObjects >= 0;
-  if (spans) buildSpans(nearObjects);
+  const bool spans = material && near.reach >= 0;
+  if (spans) buildSpans(near);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, destination.fbo);
   gl_.Viewport(0, 0, destination.width, destination.height);
   gl_.Disable(GL_DEPTH_TEST);
@@ -591,7 +694,7 @@ void SceneContext::blit(const RenderCommand& c) {
     const bool scaled = s != output_.size;
     if (lastCamera_ && (!scaled || !c.material)) {
       // The picture goes straight onto the output: no copy of it is left to make.
-      drawFullScreen(src, output, c.material, covered_, c.nearObjects);
+      drawFullScreen(src, output, c.material, covered_, {c.nearObjects, c.nearDepthJump});
       onOutput_ = true;
       shown_ = true;
       return;
@@ -607,9 +710,10 @@ void SceneContext::blit(const RenderCommand& c) {
     res_.temporaries.acquire(ids().targetCopy, desc, FilterMode::Bilinear);
     Image* copy = res_.temporaries.find(ids().targetCopy);
     const Target through{copy->color, copy->fbo, copy->width, copy->height};
-    drawFullScreen(src, through, c.material, lastCamera_ ? throughCovered_ : PixelRect{}, c.nearObjects);
+    drawFullScreen(src, through, c.material, lastCamera_ ? throughCovered_ : PixelRect{},
+                   {c.nearObjects, c.nearDepthJump});
     if (lastCamera_) {
-      drawFullScreen(through, output, nullptr, covered_);
+      drawFullScreen(through, output, nullptr, covered_, Near{});
       onOutput_ = true;
       shown_ = true;
     } else {
@@ -647,7 +751,7 @@ void SceneContext::blit(const RenderCommand& c) {
     return;
   }
   if (c.pass != 0) Log::warning("The shader {} has one pass; pass {} was asked for", c.material->shader(), c.pass);
-  drawFullScreen(src, dst, c.material, {}, c.nearObjects);
+  drawFullScreen(src, dst, c.material, {}, {c.nearObjects, c.nearDepthJump});
 }
 
 void SceneContext::execute(const CommandBuffer& cmd) {

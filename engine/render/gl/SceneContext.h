@@ -82,16 +82,41 @@ class SceneContext : public RenderContext {
   };
   Target resolve(const RenderTarget& t);
   void blit(const RenderCommand& c);
-  // Through `material` (null: a plain copy), leaving out the destination's pixels in `skip`; with
-  // `nearObjects` of 0 or more, through the material only that many scene pixels around the objects
-  // drawn and copied elsewhere.
+  // Where a draw near the objects runs its material (RenderCommand::nearObjects and nearDepthJump).
+  struct Near {
+    int reach = -1;  // -1: everywhere
+    float depthJump = 0.0f;
+  };
+  // Through `material` (null: a plain copy), leaving out the destination's pixels in `skip`; with a
+  // reach of 0 or more, through the material only that many scene pixels around the objects' edges and
+  // copied elsewhere.
   void drawFullScreen(const Target& source, const Target& destination, const Material* material, const PixelRect& skip,
-                      int nearObjects = -1);
+                      Near near);
   // The program of `material` (null: the plain copy) with the source and the scene's images bound.
   Program* bindFullScreen(const Target& source, const Material* material, const char* defines);
-  // Notes the tiles that an opaque mesh's box may cover.
-  void markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip);
-  void buildSpans(int reach);
+  // A rectangle of tiles, both corners included.
+  struct Tiles {
+    glm::ivec2 lo{0}, hi{-1};
+  };
+  // A flat region of a mesh seen by the camera: 1 / depth of its plane at a scene pixel p is
+  // dot(inverseDepth, (p, 1)), and it lies within `tiles`.
+  struct FlatSeen {
+    glm::vec3 inverseDepth;
+    Tiles tiles;
+  };
+  // The tiles that a box in an object's space may cover.
+  Tiles tilesOf(const glm::vec3& center, const glm::vec3& extent, const glm::mat4& objectToClip) const;
+  void mark(const Tiles& t);
+  // Notes the tiles where an opaque mesh may show edges: those of its box, or of its pieces'
+  // (MeshParts) when it is large on screen; the inside of its flat regions is only noted later, where
+  // the depth jumps too much (buildSpans).
+  void markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data);
+  void noteFlat(const MeshParts::Flat& flat, const glm::mat4& model, const glm::mat4& objectToClip,
+                const RenderingData& data);
+  // Notes the tiles of the flat regions seen where their depth may jump by `depthJump` across `reach`
+  // pixels.
+  void markSteepFlats(int reach, float depthJump);
+  void buildSpans(Near near);
   void present();
   void bindCurrent();
   void copyDepthFor(const RenderingData& data);
@@ -125,6 +150,8 @@ class SceneContext : public RenderContext {
   // Tiles of the scene's pixels that the opaque objects drawn may reach, one byte each, row by row.
   glm::ivec2 tiles_{0};
   std::vector<uint8_t> near_, dilated_;
+  std::vector<FlatSeen> flats_;
+  float depthStep_ = 0.0f;  // the finest step of depth in the scene's normals image
   // Rectangles (two triangles each, 0 to 1 coordinates of the image) near the objects and away from them.
   std::vector<float> nearSpans_, farSpans_;
   GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0, spanVao_ = 0, spanVbo_ = 0;
