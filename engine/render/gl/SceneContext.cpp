@@ -98,12 +98,6 @@ SceneContext::SceneContext(const Api& gl, Resources resources)
   gl_.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
   gl_.EnableVertexAttribArray(2);
   gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(7 * sizeof(float)));
-  gl_.GenVertexArrays(1, &spanVao_);
-  gl_.GenBuffers(1, &spanVbo_);
-  gl_.BindVertexArray(spanVao_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, spanVbo_);
-  gl_.EnableVertexAttribArray(0);
-  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   gl_.BindVertexArray(0);
 }
 
@@ -111,8 +105,6 @@ SceneContext::~SceneContext() {
   gl_.DeleteVertexArrays(1, &emptyVao_);
   gl_.DeleteVertexArrays(1, &particleVao_);
   gl_.DeleteBuffers(1, &particleVbo_);
-  gl_.DeleteVertexArrays(1, &spanVao_);
-  gl_.DeleteBuffers(1, &spanVbo_);
 }
 
 void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
@@ -162,7 +154,7 @@ void SceneContext::beginCamera(const RenderingData& data, PassInput inputs) {
   globalTextures_.clear();
   const glm::ivec2 size = res_.scene.size();
   tiles_ = (size + (kTile - 1)) / kTile;
-  near_.assign(static_cast<size_t>(tiles_.x) * static_cast<size_t>(tiles_.y), 0);
+  marks_.clear();
   flats_.clear();
   depthStep_ = kDepthStep * data.camera->farClipPlane;
   gl_.BindFramebuffer(GL_FRAMEBUFFER, res_.scene.sceneFbo());
@@ -469,8 +461,8 @@ SceneContext::Target SceneContext::resolve(const RenderTarget& t) {
   return {};
 }
 
-SceneContext::Tiles SceneContext::tilesOf(const glm::vec3& center, const glm::vec3& extent,
-                                          const glm::mat4& objectToClip) const {
+glm::vec4 SceneContext::pixelsOf(const glm::vec3& center, const glm::vec3& extent,
+                                 const glm::mat4& objectToClip) const {
   // The box's corners, and where its edges pass through the near plane: what lies before it is not
   // drawn, and a box wholly before it covers no pixel.
   glm::vec4 corners[8];
@@ -494,11 +486,17 @@ SceneContext::Tiles SceneContext::tilesOf(const glm::vec3& center, const glm::ve
   // Nothing of it on screen.
   if (bounds.x > bounds.z || bounds.y > bounds.w || bounds.x > 1.0f || bounds.y > 1.0f || bounds.z < -1.0f ||
       bounds.w < -1.0f)
-    return {};
+    return kNoBounds;
+  // In the scene's pixels, kept within a tile of the screen.
   const glm::vec2 size(res_.scene.size());
+  const glm::vec4 pixels = (glm::clamp(bounds, -1.0f, 1.0f) * 0.5f + 0.5f) * glm::vec4(size, size);
+  return pixels;
+}
+
+SceneContext::Tiles SceneContext::tilesOf(const glm::vec4& pixels, float grow) const {
   const glm::ivec2 lo =
-      glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds) * 0.5f + 0.5f) * size)) / kTile, glm::ivec2(0), tiles_ - 1);
-  const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds.z, bounds.w) * 0.5f + 0.5f) * size)) / kTile,
+      glm::clamp(glm::ivec2(glm::floor((glm::vec2(pixels) - grow) / float(kTile))), glm::ivec2(0), tiles_ - 1);
+  const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::floor((glm::vec2(pixels.z, pixels.w) + grow) / float(kTile))),
                                    glm::ivec2(0), tiles_ - 1);
   return {lo, hi};
 }
@@ -510,28 +508,31 @@ void SceneContext::mark(const Tiles& t) {
 
 void SceneContext::markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data) {
   const glm::mat4 objectToClip = data.projection * data.view * model;
-  const Tiles whole = tilesOf(mesh.bounds().center, mesh.bounds().extent, objectToClip);
-  const glm::ivec2 span = whole.hi - whole.lo + 1;
-  if (span.x * span.y <= kFewTiles) {
-    mark(whole);
+  const glm::vec4 whole = pixelsOf(mesh.bounds().center, mesh.bounds().extent, objectToClip);
+  if (whole.x > whole.z) return;
+  const glm::vec2 tiles = (glm::vec2(whole.z, whole.w) - glm::vec2(whole)) / float(kTile) + 1.0f;
+  if (tiles.x * tiles.y <= kFewTiles) {
+    marks_.push_back(whole);
     return;
   }
   // Large on screen (the land with its hills round the horizon, say): piece by piece.
   const MeshParts& parts = mesh.parts();
-  for (const MeshParts::Box& b : parts.boxes) mark(tilesOf(b.center, b.extent, objectToClip));
+  for (const MeshParts::Box& b : parts.boxes)
+    if (const glm::vec4 p = pixelsOf(b.center, b.extent, objectToClip); p.x <= p.z) marks_.push_back(p);
   for (const MeshParts::Flat& f : parts.flats) noteFlat(f, model, objectToClip, data);
 }
 
 void SceneContext::noteFlat(const MeshParts::Flat& flat, const glm::mat4& model, const glm::mat4& objectToClip,
                             const RenderingData& data) {
-  const Tiles tiles = tilesOf(flat.box.center, flat.box.extent, objectToClip);
+  const glm::vec4 pixels = pixelsOf(flat.box.center, flat.box.extent, objectToClip);
+  if (pixels.x > pixels.z) return;
   // The plane in the camera's space: dot(normal, x) = distance.
   const glm::mat4 modelView = data.view * model;
   const glm::vec3 normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(modelView))) * flat.normal);
   const float distance = glm::dot(normal, glm::vec3(modelView * glm::vec4(flat.normal * flat.offset, 1.0f)));
   // Through a camera without perspective, or one in the plane, its depth may change anyhow: all of it.
   if (std::abs(data.projection[2][3]) < 0.5f || std::abs(distance) < 1e-4f) {
-    mark(tiles);
+    marks_.push_back(pixels);
     return;
   }
   // 1 / depth of the plane along the ray through a point of the near plane (normalized device
@@ -546,7 +547,7 @@ void SceneContext::noteFlat(const MeshParts::Flat& flat, const glm::mat4& model,
   const glm::vec2 size(res_.scene.size());
   flats_.push_back(
       {glm::vec3((inverseDepth(1.0f, -1.0f) - corner) / size.x, (inverseDepth(-1.0f, 1.0f) - corner) / size.y, corner),
-       tiles});
+       pixels});
 }
 
 void SceneContext::markSteepFlats(int reach, float depthJump) {
@@ -559,8 +560,9 @@ void SceneContext::markSteepFlats(int reach, float depthJump) {
   const float r = static_cast<float>(reach);
   for (const FlatSeen& f : flats_) {
     const float slope = glm::length(glm::vec2(f.inverseDepth));
-    for (int y = f.tiles.lo.y; y <= f.tiles.hi.y; ++y)
-      for (int x = f.tiles.lo.x; x <= f.tiles.hi.x; ++x) {
+    const Tiles tiles = tilesOf(f.pixels, r + 1.0f);
+    for (int y = tiles.lo.y; y <= tiles.hi.y; ++y)
+      for (int x = tiles.lo.x; x <= tiles.hi.x; ++x) {
         uint8_t& tile = near_[static_cast<size_t>(y * tiles_.x + x)];
         if (tile) continue;
         // 1 / depth over the tile and what its pixels' samples reach beyond it.
@@ -579,32 +581,38 @@ void SceneContext::markSteepFlats(int reach, float depthJump) {
   }
 }
 
-void SceneContext::buildSpans(Near near) {
+void SceneContext::buildRects(Near near) {
+  // The tiles within the reach of what was noted (a pixel more for rounding).
+  near_.assign(static_cast<size_t>(tiles_.x) * static_cast<size_t>(tiles_.y), 0);
+  for (const glm::vec4& m : marks_) mark(tilesOf(m, static_cast<float>(near.reach + 1)));
   markSteepFlats(near.reach, near.depthJump);
-  // The noted tiles grown by the reach, in whole tiles rounded up.
-  const int grow = (near.reach + 1 + kTile - 1) / kTile;
-  dilated_.assign(near_.size(), 0);
-  for (int y = 0; y < tiles_.y; ++y)
-    for (int x = 0; x < tiles_.x; ++x)
-      if (near_[static_cast<size_t>(y * tiles_.x + x)])
-        for (int yy = std::max(y - grow, 0); yy <= std::min(y + grow, tiles_.y - 1); ++yy)
-          for (int xx = std::max(x - grow, 0); xx <= std::min(x + grow, tiles_.x - 1); ++xx)
-            dilated_[static_cast<size_t>(yy * tiles_.x + xx)] = 1;
-  nearSpans_.clear();
-  farSpans_.clear();
-  const glm::vec2 size(res_.scene.size());
+  // Runs of like tiles row by row, a run just under one of the same columns and kind joining it.
+  nearRects_.clear();
+  farRects_.clear();
+  size_t rowStart[2] = {0, 0};  // the rectangles that reach the row before, of either kind
   for (int y = 0; y < tiles_.y; ++y) {
-    const float y0 = static_cast<float>(y * kTile) / size.y;
-    const float y1 = std::min(static_cast<float>((y + 1) * kTile) / size.y, 1.0f);
+    const size_t rowEnd[2] = {nearRects_.size(), farRects_.size()};
     for (int x = 0; x < tiles_.x;) {
-      const uint8_t kind = dilated_[static_cast<size_t>(y * tiles_.x + x)];
+      const uint8_t kind = near_[static_cast<size_t>(y * tiles_.x + x)];
       int end = x + 1;
-      while (end < tiles_.x && dilated_[static_cast<size_t>(y * tiles_.x + end)] == kind) ++end;
-      const float x0 = static_cast<float>(x * kTile) / size.x;
-      const float x1 = std::min(static_cast<float>(end * kTile) / size.x, 1.0f);
-      std::vector<float>& spans = kind ? nearSpans_ : farSpans_;
-      spans.insert(spans.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+      while (end < tiles_.x && near_[static_cast<size_t>(y * tiles_.x + end)] == kind) ++end;
+      std::vector<Tiles>& rects = kind ? nearRects_ : farRects_;
+      const int k = kind ? 0 : 1;
+      auto above = std::find_if(rects.begin() + static_cast<std::ptrdiff_t>(rowStart[k]),
+                                rects.begin() + static_cast<std::ptrdiff_t>(rowEnd[k]),
+                                [&](const Tiles& t) { return t.lo.x == x && t.hi.x == end - 1 && t.hi.y == y - 1; });
+      if (above != rects.begin() + static_cast<std::ptrdiff_t>(rowEnd[k]))
+        above->hi.y = y;
+      else
+        rects.push_back({{x, y}, {end - 1, y}});
       x = end;
+    }
+    // Rectangles that did not reach this row are done: those that did go after them.
+    for (int k = 0; k < 2; ++k) {
+      std::vector<Tiles>& rects = k == 0 ? nearRects_ : farRects_;
+      const auto first = rects.begin() + static_cast<std::ptrdiff_t>(rowStart[k]);
+      rowStart[k] = static_cast<size_t>(std::partition(first, rects.end(), [y](const Tiles& t) { return t.hi.y < y; }) -
+                                        rects.begin());
     }
   }
 }
@@ -631,7 +639,7 @@ void SceneContext::drawFullScreen(const Target& source, const Target& destinatio
   // A draw that changes the picture's size reads it smoothly; one at the same size reads whole pixels.
   const bool scaled = source.width != destination.width || source.height != destination.height;
   const bool spans = material && near.reach >= 0;
-  if (spans) buildSpans(near);
+  if (spans) buildRects(near);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, destination.fbo);
   gl_.Viewport(0, 0, destination.width, destination.height);
   gl_.Disable(GL_DEPTH_TEST);
@@ -646,32 +654,39 @@ void SceneContext::drawFullScreen(const Target& source, const Target& destinatio
   const std::span<const PixelRect> regions =
       skip.empty() ? std::span<const PixelRect>(&everywhere, 1) : std::span<const PixelRect>(around);
   if (!skip.empty()) gl_.Enable(GL_SCISSOR_TEST);
-  auto inRegions = [&](GLint first, GLsizei count) {
-    for (const PixelRect& r : regions) {
-      if (r.empty()) continue;
-      if (!skip.empty()) gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
-      gl_.DrawArrays(GL_TRIANGLES, first, count);
-    }
-  };
+  gl_.BindVertexArray(emptyVao_);
+  const char* defines = scaled ? "SCALED" : "";
   if (!spans) {
-    if (bindFullScreen(source, material, scaled ? "SCALED" : "")) {
-      gl_.BindVertexArray(emptyVao_);
-      inRegions(0, 3);
-    }
+    if (bindFullScreen(source, material, defines))
+      for (const PixelRect& r : regions) {
+        if (r.empty()) continue;
+        if (!skip.empty()) gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
+        gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+      }
   } else {
-    // The material near the objects, a plain copy away from them: one upload, two draws.
-    const GLsizei nearCount = static_cast<GLsizei>(nearSpans_.size() / 2);
-    const GLsizei farCount = static_cast<GLsizei>(farSpans_.size() / 2);
-    nearSpans_.insert(nearSpans_.end(), farSpans_.begin(), farSpans_.end());
-    gl_.BindVertexArray(spanVao_);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, spanVbo_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(nearSpans_.size() * sizeof(float)), nearSpans_.data(),
-                   GL_STREAM_DRAW);
-    const char* defines = scaled ? "RECTS SCALED" : "RECTS";
-    if (nearCount > 0 && bindFullScreen(source, material, defines)) inRegions(0, nearCount);
-    if (farCount > 0 && bindFullScreen(source, nullptr, defines)) inRegions(nearCount, farCount);
+    // The material near the objects, a plain copy away from them: the whole image's triangle cut to each
+    // rectangle of tiles. Cut by the scissor, whole blocks of pixels are drawn once each, where two
+    // triangles of a rectangle would share their diagonal's pixels.
+    gl_.Enable(GL_SCISSOR_TEST);
+    const glm::vec2 toDestination = glm::vec2(s) / glm::vec2(res_.scene.size());
+    auto toPixels = [&](glm::ivec2 tile) {
+      return glm::min(glm::ivec2(glm::round(glm::vec2(tile * kTile) * toDestination)), s);
+    };
+    auto inRects = [&](const std::vector<Tiles>& rects) {
+      for (const Tiles& t : rects) {
+        const glm::ivec2 lo = toPixels(t.lo), hi = toPixels(t.hi + 1);
+        for (const PixelRect& r : regions) {
+          const glm::ivec2 a = glm::max(lo, r.lo), b = glm::min(hi, r.hi);
+          if (b.x <= a.x || b.y <= a.y) continue;
+          gl_.Scissor(a.x, a.y, b.x - a.x, b.y - a.y);
+          gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+        }
+      }
+    };
+    if (!nearRects_.empty() && bindFullScreen(source, material, defines)) inRects(nearRects_);
+    if (!farRects_.empty() && bindFullScreen(source, nullptr, defines)) inRects(farRects_);
   }
-  if (!skip.empty()) gl_.Disable(GL_SCISSOR_TEST);
+  gl_.Disable(GL_SCISSOR_TEST);
   gl_.BindVertexArray(0);
 }
 

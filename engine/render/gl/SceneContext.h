@@ -99,24 +99,26 @@ class SceneContext : public RenderContext {
     glm::ivec2 lo{0}, hi{-1};
   };
   // A flat region of a mesh seen by the camera: 1 / depth of its plane at a scene pixel p is
-  // dot(inverseDepth, (p, 1)), and it lies within `tiles`.
+  // dot(inverseDepth, (p, 1)), and it lies within `pixels`.
   struct FlatSeen {
     glm::vec3 inverseDepth;
-    Tiles tiles;
+    glm::vec4 pixels;
   };
-  // The tiles that a box in an object's space may cover.
-  Tiles tilesOf(const glm::vec3& center, const glm::vec3& extent, const glm::mat4& objectToClip) const;
+  // The scene's pixels (x0, y0, x1, y1) that a box in an object's space may cover; x0 > x1 for none.
+  glm::vec4 pixelsOf(const glm::vec3& center, const glm::vec3& extent, const glm::mat4& objectToClip) const;
+  // The tiles that the pixels reach, grown by `grow` pixels.
+  Tiles tilesOf(const glm::vec4& pixels, float grow) const;
   void mark(const Tiles& t);
-  // Notes the tiles where an opaque mesh may show edges: those of its box, or of its pieces'
-  // (MeshParts) when it is large on screen; the inside of its flat regions is only noted later, where
-  // the depth jumps too much (buildSpans).
+  // Notes where an opaque mesh may show edges: its box, or its pieces' (MeshParts) when it is large on
+  // screen; the inside of its flat regions only where their depth jumps too much (markSteepFlats).
   void markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data);
   void noteFlat(const MeshParts::Flat& flat, const glm::mat4& model, const glm::mat4& objectToClip,
                 const RenderingData& data);
   // Notes the tiles of the flat regions seen where their depth may jump by `depthJump` across `reach`
   // pixels.
   void markSteepFlats(int reach, float depthJump);
-  void buildSpans(Near near);
+  // The tiles within `near.reach` of what was noted, in rectangles near the objects and away from them.
+  void buildRects(Near near);
   void present();
   void bindCurrent();
   void copyDepthFor(const RenderingData& data);
@@ -147,14 +149,16 @@ class SceneContext : public RenderContext {
   bool firstCamera_ = true, lastCamera_ = true;
   bool onOutput_ = false;  // the camera's picture is on the output and its later objects go there
   bool shown_ = false;
-  // Tiles of the scene's pixels that the opaque objects drawn may reach, one byte each, row by row.
+  // Where the opaque objects drawn may show edges, in the scene's pixels; and the tiles of the scene's
+  // pixels within the pass's reach of them, one byte each, row by row.
+  std::vector<glm::vec4> marks_;
   glm::ivec2 tiles_{0};
-  std::vector<uint8_t> near_, dilated_;
+  std::vector<uint8_t> near_;
   std::vector<FlatSeen> flats_;
   float depthStep_ = 0.0f;  // the finest step of depth in the scene's normals image
-  // Rectangles (two triangles each, 0 to 1 coordinates of the image) near the objects and away from them.
-  std::vector<float> nearSpans_, farSpans_;
-  GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0, spanVao_ = 0, spanVbo_ = 0;
+  // Rectangles of tiles near the objects and away from them.
+  std::vector<Tiles> nearRects_, farRects_;
+  GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
   std::unique_ptr<Material> particleMaterial_;
   std::map<std::string, std::chrono::steady_clock::time_point, std::less<>> scopeStart_;
   std::map<std::string, double, std::less<>> scopeMillis_;
