@@ -4,8 +4,11 @@
 
 namespace engine {
 
-FramePacer::FramePacer(double fps)
-    : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(fps, 1.0)))) {}
+FramePacer::FramePacer(double fps) { setFps(fps); }
+
+void FramePacer::setFps(double fps) {
+  period_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(fps, 1.0)));
+}
 
 FramePacer::Clock::duration FramePacer::waitBeforeFrame(Clock::time_point now) {
   if (!next_ || now >= *next_ + period_) {

@@ -15,6 +15,8 @@ class FramePacer {
   // How long to wait, from `now`, before starting the next frame.
   Clock::duration waitBeforeFrame(Clock::time_point now);
   Clock::duration period() const { return period_; }
+  // From the next turn on, keep to this many frames a second.
+  void setFps(double fps);
 
  private:
   Clock::duration period_;

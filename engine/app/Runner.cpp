@@ -9,8 +9,11 @@
 #include "engine/app/Automation.h"
 #include "engine/app/Backend.h"
 #include "engine/app/FramePacer.h"
+#include "engine/app/FrameRate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Input.h"
 #include "engine/io/Settings.h"
 
 namespace engine {
@@ -47,7 +50,10 @@ int play(Engine& engine, Backend& backend) {
   using clock = std::chrono::steady_clock;
   // No more frames than the display shows; without a display that paces them, the settings' rate.
   const int display = backend.displayRate();
-  FramePacer pacer(display > 0 ? display : engine.settings().getInt("render.maxFps", kDefaultMaxFps));
+  const double full = display > 0 ? display : engine.settings().getInt("render.maxFps", kDefaultMaxFps);
+  FramePacer pacer(full);
+  FrameRate rate(FrameRate::fromSettings(engine.settings(), full));
+  uint64_t scenes = engine.scenes().switches();
   backend.playing();
   auto last = clock::now();
   bool first = true;
@@ -60,6 +66,10 @@ int play(Engine& engine, Backend& backend) {
     last = now;
     engine.step(dt);
     backend.present(engine);
+    const Scene* scene = engine.scenes().active();
+    pacer.setFps(
+        rate.next(dt, engine.input().anyThisFrame(), scene && scene->calm(), scenes != engine.scenes().switches()));
+    scenes = engine.scenes().switches();
     if (first) {
       backend.ready();
       first = false;

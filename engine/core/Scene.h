@@ -27,6 +27,11 @@ class Scene {
   const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
   Object* findRoot(std::string_view name) const;
 
+  // The screen only drifts while nobody touches it (a menu): the frame loop may draw it at its calm
+  // rate once it has been left alone for a while.
+  bool calm() const { return calm_; }
+  void setCalm(bool calm) { calm_ = calm; }
+
  private:
   friend class Object;
   friend class Engine;
@@ -38,6 +43,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<Object>> roots_;
+  bool calm_ = false;
 };
 
 }  // namespace engine

@@ -75,6 +75,7 @@ void SceneManager::switchTo(const Entry& e) {
   // The old scene goes completely (destroyed hooks run, routines end) before the new one is built.
   if (active_) engine_.destroyScene(*active_);
   active_ = std::make_unique<Scene>(engine_, e.name, e.buildIndex);
+  ++switches_;
   Log::info("Scene '{}' loaded", e.name);
   engine_.beginBuild();
   e.builder(*active_);

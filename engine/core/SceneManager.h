@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ class SceneManager {
   Scene* active() const { return active_.get(); }
   Scene& survivors() const { return *survivors_; }
   bool loadPending() const { return !pending_.empty() || background_ != nullptr; }
+  // How many scenes have come in so far: a change means a new scene is on screen.
+  uint64_t switches() const { return switches_; }
 
   // Called by the engine at the end of each frame.
   void endOfFrame();
@@ -64,6 +67,7 @@ class SceneManager {
   std::string pending_;
   std::shared_ptr<LoadStatus> background_;
   int backgroundFramesLeft_ = 0;
+  uint64_t switches_ = 0;
 };
 
 }  // namespace engine

@@ -47,6 +47,10 @@ class Input {
   bool pointerHeld() const { return pointerHeld_; }
   // A press of the pointer began in this frame.
   bool pointerWentDown() const { return pointerWentDown_; }
+  // Anything at all came in or was held in this frame: a pointer event, typing, a key.
+  bool anyThisFrame() const {
+    return !framePointer_.empty() || !frameText_.empty() || !wentDown_.empty() || !held_.empty() || pointerHeld_;
+  }
 
  private:
   struct KeyEvent {

@@ -69,6 +69,8 @@ constexpr std::array kRanges{
     SettingRange{"render.minScale", 0.1, 1},
     SettingRange{"render.targetFps", 1, 1000},
     SettingRange{"render.maxFps", 1, 1000},
+    SettingRange{"render.calmFps", 1, 1000},
+    SettingRange{"render.calmAfterSeconds", 0, 3600},
     SettingRange{"ads.network.latency", 0, 60},
     SettingRange{"ads.network.fillRate", 0, 1},
     SettingRange{"ads.network.displayFailureRate", 0, 1},

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/app/Automation.h"
+#include "engine/app/FrameRate.h"
 
 namespace engine {
 
@@ -11,7 +13,8 @@ class Engine;
 class WebBackend;
 
 // The frame loop of the page: the browser calls it once per display frame (requestAnimationFrame), so
-// frames follow the wall clock and stop while the page is hidden. The automation protocol is at hand for
+// frames follow the wall clock and stop while the page is hidden; a menu left alone lets display frames
+// go by to keep to its calm rate. The automation protocol is at hand for
 // the page's tests (atlas_command); its input commands and waits run frames at the fixed step, as in a
 // script-driven window on the desktop.
 class BrowserLoop {
@@ -40,6 +43,9 @@ class BrowserLoop {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<WebBackend> backend_;
   Automation automation_;
+  FrameRate rate_;
+  double fps_;
+  uint64_t scenes_ = 0;
   std::string answer_;
   double last_ = 0.0;
   bool first_ = true;

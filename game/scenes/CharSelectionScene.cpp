@@ -166,6 +166,8 @@ void buildCharSelection(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   engine::Settings& s = e.settings();
   engine::Resources& res = e.resources();
+  // Left alone, the screen only drifts (the characters' idle motions).
+  scene.setCalm(true);
   engine::Object& controller = scene.create("CharSelection");
   controller.add<SoundCaller>();
   auto& manager = controller.add<CharSelectManager>();

@@ -42,6 +42,8 @@ std::vector<std::array<int, 3>> dailyRewards(const engine::Settings& s) {
 void buildMainMenu(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   const engine::Settings& s = e.settings();
+  // Left alone, the menu only drifts (the globe turning, clouds, the plane on its orbit).
+  scene.setCalm(true);
 
   scene.create("TutorialManager").add<TutorialManager>();
   engine::Object& timers = scene.create("Timers");

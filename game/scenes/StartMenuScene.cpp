@@ -82,6 +82,8 @@ engine::Button& languageButton(engine::Object& menu, const std::string& name, fl
 void buildStartMenu(engine::Scene& scene) {
   engine::Engine& e = scene.engine();
   engine::Settings& s = e.settings();
+  // Left alone, the screen only drifts (the plane hovering under the title).
+  scene.setCalm(true);
   engine::Object& controller = scene.create("StartMenu");
   controller.add<SoundCaller>();
   auto& manager = controller.add<StartMenuManager>();
