@@ -17,8 +17,6 @@ struct Item {
   glm::vec3 lo, hi;
 };
 
-// Pieces of at most this many items are not cut further.
-constexpr size_t kFewItems = 4;
 // Corners' normals this close (the cosine of the angle between them) count as one.
 constexpr float kSameNormal = 0.99999f;
 // Planes are told apart in steps of this much of the normal, and of this share of the mesh's size.
@@ -35,12 +33,12 @@ MeshParts::Box around(std::vector<Item>::const_iterator first, std::vector<Item>
 }
 
 // Cuts the items into halves, at the middle of the longest side of their centres' box, until a piece
-// holds few items or `leaves` pieces are made; a box around each piece goes into `out`.
+// holds one item or `leaves` pieces are made; a box around each piece goes into `out`.
 void cluster(std::vector<Item>::iterator first, std::vector<Item>::iterator last, size_t leaves,
              std::vector<MeshParts::Box>& out) {
   if (first == last) return;
   const auto count = static_cast<size_t>(last - first);
-  if (count <= kFewItems || leaves <= 1) {
+  if (count == 1 || leaves <= 1) {
     out.push_back(around(first, last));
     return;
   }

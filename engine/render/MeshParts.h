@@ -29,7 +29,7 @@ struct MeshParts {
   // Fewest triangles in one plane that are taken as a flat region.
   static constexpr size_t kFewestFlat = 8;
   // Most boxes that the triangles outside the flat regions are cut into, and the rim of each region.
-  static constexpr size_t kMostBoxes = 16;
+  static constexpr size_t kMostBoxes = 64;
 
   static MeshParts of(const Mesh& mesh);
 };
