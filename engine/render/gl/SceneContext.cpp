@@ -519,35 +519,37 @@ void SceneContext::markNear(const Mesh& mesh, const glm::mat4& model, const Rend
   const MeshParts& parts = mesh.parts();
   for (const MeshParts::Box& b : parts.boxes)
     if (const glm::vec4 p = pixelsOf(b.center, b.extent, objectToClip); p.x <= p.z) marks_.push_back(p);
-  for (const MeshParts::Flat& f : parts.flats) noteFlat(f, model, objectToClip, data);
-}
-
-void SceneContext::noteFlat(const MeshParts::Flat& flat, const glm::mat4& model, const glm::mat4& objectToClip,
-                            const RenderingData& data) {
-  const glm::vec4 pixels = pixelsOf(flat.box.center, flat.box.extent, objectToClip);
-  if (pixels.x > pixels.z) return;
-  // The plane in the camera's space: dot(normal, x) = distance.
+  if (parts.flats.empty()) return;
   const glm::mat4 modelView = data.view * model;
-  const glm::vec3 normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(modelView))) * flat.normal);
-  const float distance = glm::dot(normal, glm::vec3(modelView * glm::vec4(flat.normal * flat.offset, 1.0f)));
-  // Through a camera without perspective, or one in the plane, its depth may change anyhow: all of it.
-  if (std::abs(data.projection[2][3]) < 0.5f || std::abs(distance) < 1e-4f) {
-    marks_.push_back(pixels);
-    return;
-  }
-  // 1 / depth of the plane along the ray through a point of the near plane (normalized device
-  // coordinates): a depth of one along the ray is the point over its own distance in front, so the
-  // plane is met at depth `distance / dot(normal, ray)`. With perspective it is linear across the screen.
+  const glm::mat3 normalToView = glm::transpose(glm::inverse(glm::mat3(modelView)));
+  const bool perspective = std::abs(data.projection[2][3]) >= 0.5f;
+  // The rays through three corners of the screen, each one unit deep: the near plane's points at
+  // (x, y) in normalized device coordinates over their own distance in front.
   const glm::mat4 unproject = glm::inverse(data.projection);
-  auto inverseDepth = [&](float x, float y) {
+  auto ray = [&](float x, float y) {
     const glm::vec4 p = unproject * glm::vec4(x, y, -1.0f, 1.0f);
-    return glm::dot(normal, glm::vec3(p) / -p.z) / distance;
+    return glm::vec3(p) / -p.z;
   };
-  const float corner = inverseDepth(-1.0f, -1.0f);
+  const glm::vec3 corner = ray(-1.0f, -1.0f), right = ray(1.0f, -1.0f), up = ray(-1.0f, 1.0f);
   const glm::vec2 size(res_.scene.size());
-  flats_.push_back(
-      {glm::vec3((inverseDepth(1.0f, -1.0f) - corner) / size.x, (inverseDepth(-1.0f, 1.0f) - corner) / size.y, corner),
-       pixels});
+  for (const MeshParts::Flat& f : parts.flats) {
+    const glm::vec4 pixels = pixelsOf(f.box.center, f.box.extent, objectToClip);
+    if (pixels.x > pixels.z) continue;
+    // The plane in the camera's space: dot(normal, x) = distance.
+    const glm::vec3 normal = glm::normalize(normalToView * f.normal);
+    const float distance = glm::dot(normal, glm::vec3(modelView * glm::vec4(f.normal * f.offset, 1.0f)));
+    // Through a camera without perspective, or one in the plane, its depth may change anyhow: all of it.
+    if (!perspective || std::abs(distance) < 1e-4f) {
+      marks_.push_back(pixels);
+      continue;
+    }
+    // Along a ray one unit deep the plane is met at depth distance / dot(normal, ray): 1 / depth is
+    // linear across the screen.
+    const float u = glm::dot(normal, corner) / distance;
+    flats_.push_back({glm::vec3((glm::dot(normal, right) / distance - u) / size.x,
+                                (glm::dot(normal, up) / distance - u) / size.y, u),
+                      pixels});
+  }
 }
 
 void SceneContext::markSteepFlats(int reach, float depthJump) {

@@ -112,8 +112,6 @@ class SceneContext : public RenderContext {
   // Notes where an opaque mesh may show edges: its box, or its pieces' (MeshParts) when it is large on
   // screen; the inside of its flat regions only where their depth jumps too much (markSteepFlats).
   void markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data);
-  void noteFlat(const MeshParts::Flat& flat, const glm::mat4& model, const glm::mat4& objectToClip,
-                const RenderingData& data);
   // Notes the tiles of the flat regions seen where their depth may jump by `depthJump` across `reach`
   // pixels.
   void markSteepFlats(int reach, float depthJump);
