@@ -487,10 +487,9 @@ glm::vec4 SceneContext::pixelsOf(const glm::vec3& center, const glm::vec3& exten
   if (bounds.x > bounds.z || bounds.y > bounds.w || bounds.x > 1.0f || bounds.y > 1.0f || bounds.z < -1.0f ||
       bounds.w < -1.0f)
     return kNoBounds;
-  // In the scene's pixels, kept within a tile of the screen.
+  // In the scene's pixels, within the screen.
   const glm::vec2 size(res_.scene.size());
-  const glm::vec4 pixels = (glm::clamp(bounds, -1.0f, 1.0f) * 0.5f + 0.5f) * glm::vec4(size, size);
-  return pixels;
+  return (glm::clamp(bounds, -1.0f, 1.0f) * 0.5f + 0.5f) * glm::vec4(size, size);
 }
 
 SceneContext::Tiles SceneContext::tilesOf(const glm::vec4& pixels, float grow) const {
