@@ -1,23 +1,23 @@
 // Frame times of the game's scenes in a real window with vsync off, and the floor they stand on.
 //
 //   atlas_bench_window [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]
+//   atlas_bench_window --scene NAME [--size WxH] --screenshot FILE   the scene's picture after the warm-up
 //   atlas_bench_window --list      the scenes' names
-//   atlas_bench_window [--scene NAME] [--size WxH] --screenshot FILE
-//                                  a PNG of the scene after its warm-up frames (the same in every run: the
-//                                  look of two builds compared)
 //
 // The scene (bench/window/BenchScenes.cpp; --scene help lists them) is set up without drawing, then
 // drawn for S seconds of wall-clock time after a warm-up, one fixed step of 1/60 s a frame. --no-outline
 // turns the render pipeline's add-ons (the outline pass) off; --ab turns them on and off every 30 frames
 // within one run and compares the mean frame times of the two halves, so the machine's other load weighs
-// on both alike.
+// on both alike. --screenshot saves the frame the warm-up ends on as a PNG and measures nothing: the same
+// picture every time, for comparing two builds.
 //
 // Prints one line of "key=value" figures: the frame-time distribution (fps, mean, median, 90th and 99th
 // percentile, frames over 16.7 ms and over 50 ms), the processor time of a frame summed over every
-// thread (the software renderer's too: steadier than the wall clock on a busy machine), the 3D picture's
-// share of the screen at the end (the render scale), the peak resident memory, and the wall-clock time
-// of the first shown frame (nanoseconds since the epoch, for a script that noted when it launched the
-// process).
+// thread (the software renderer's too: steadier than the wall clock on a busy machine) and of the
+// main thread alone (the game's work and the renderer's front end, which do not shrink with more
+// cores), the 3D picture's share of the screen at the end (the render scale), the peak resident memory,
+// and the wall-clock time of the first shown frame (nanoseconds since the epoch, for a script that
+// noted when it launched the process).
 #include <sys/resource.h>
 #include <time.h>
 
@@ -46,11 +46,10 @@ constexpr int kWarmUpFrames = 60;
 constexpr int kAbPeriod = 30;
 
 void usage(const char* argv0) {
-  std::fprintf(
-      stderr,
-      "usage: %s [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab | --screenshot FILE]"
-      "\nscenes:\n",
-      argv0);
+  std::fprintf(stderr,
+               "usage: %s [--scene NAME] [--size WxH] [--seconds S] [--settings FILE] [--no-outline | --ab]\n"
+               "       [--screenshot FILE]\nscenes:\n",
+               argv0);
   for (const BenchScene& s : benchScenes())
     std::fprintf(stderr, "  %-8s %s\n", std::string(s.name).c_str(), std::string(s.what).c_str());
 }
@@ -131,7 +130,7 @@ int main(int argc, char** argv) {
   }
   setFeatures(e, outline);
   // The frames as a player's game draws them (the render scale adapts when the settings ask for it); the
-  // outline's cost is compared at the picture's fixed size.
+  // outline's cost and the screenshot are at the picture's full size.
   if (!ab && screenshotFile.empty()) session.backend->playing();
   auto frame = [&] {
     if (scene->hold) scene->hold(e);

@@ -52,10 +52,11 @@ void CommandBuffer::blit(RenderTarget source, RenderTarget destination, const Ma
   commands_.push_back(std::move(c));
 }
 
-void CommandBuffer::blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material,
-                                    int reach) {
+void CommandBuffer::blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material, int reach,
+                                    float depthJump) {
   blit(source, destination, material, 0);
   commands_.back().nearObjects = std::max(reach, 0);
+  commands_.back().nearDepthJump = std::max(depthJump, 0.0f);
 }
 
 CommandBuffer& CommandBufferPool::get(std::string_view name) {

@@ -22,6 +22,9 @@ struct RenderCommand {
   const Material* material = nullptr;  // Blit: null copies the image as it is
   int pass = 0;
   int nearObjects = -1;  // Blit: through the material only this many pixels around the objects; -1 everywhere
+  // Blit near the objects: how much the depth must change, as a share of itself, across `nearObjects`
+  // pixels to make an edge (0: depth makes none), for telling where a flat surface shows none.
+  float nearDepthJump = 0.0f;
 };
 
 // Instructions recorded by a pass and carried out, in order, when submitted to a render context.
@@ -41,10 +44,13 @@ class CommandBuffer {
   // Draws `source` over the whole of `destination` through pass `pass` of `material` (the source is the
   // material's "_MainTex"); without a material the image is copied, scaled to fit.
   void blit(RenderTarget source, RenderTarget destination, const Material* material = nullptr, int pass = 0);
-  // The same draw for a material that leaves the picture as it is wherever only the camera's background
-  // shows, within `reach` pixels (outlines, say): the device may copy the picture unchanged away from the
-  // objects the camera drew instead of running the material there.
-  void blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material, int reach);
+  // The same draw for a material that changes the picture only within `reach` pixels of where its depth
+  // or normals jump (outlines, say), a jump of the depth counting from `depthJump` of itself across
+  // `reach` pixels (0: only the normals count): the device may copy the picture unchanged where only
+  // the camera's background shows, or the inside of a flat surface, instead of running the material
+  // there.
+  void blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material, int reach,
+                       float depthJump);
 
   const std::vector<RenderCommand>& commands() const { return commands_; }
   void clear() { commands_.clear(); }

@@ -47,4 +47,13 @@ const Mesh::Bounds& Mesh::bounds() const {
   return bounds_;
 }
 
+const MeshParts& Mesh::parts() const {
+  if (partsVersion_ == version_ && partsVertices_ == vertices.size() && partsIndices_ == indices.size()) return parts_;
+  partsVersion_ = version_;
+  partsVertices_ = vertices.size();
+  partsIndices_ = indices.size();
+  parts_ = MeshParts::of(*this);
+  return parts_;
+}
+
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/render/MeshParts.h"
+
 namespace engine {
 
 struct Vertex {
@@ -46,12 +48,18 @@ class Mesh {
     glm::vec3 extent{0.0f};
   };
   const Bounds& bounds() const;
+  // The mesh cut into a few boxes and flat regions, for where on screen it may show edges. Worked out
+  // again after changed().
+  const MeshParts& parts() const;
 
  private:
   uint64_t version_ = 0;
   mutable Bounds bounds_;
   mutable uint64_t boundsVersion_ = ~uint64_t(0);
   mutable size_t boundsVertices_ = 0;
+  mutable MeshParts parts_;
+  mutable uint64_t partsVersion_ = ~uint64_t(0);
+  mutable size_t partsVertices_ = 0, partsIndices_ = 0;
 };
 
 }  // namespace engine

@@ -66,9 +66,10 @@ void OutlinePass::execute(engine::RenderContext& context, const engine::Renderin
   {
     engine::ProfilingScope scope(cmd, ProfilerTag);
     if (downsample_ == 1) {
-      // Away from the objects, farther than the outline's width, only the background shows: nothing to
-      // outline there.
-      cmd.blitNearObjects(colorBuffer_, data.cameraTarget, material_, passSettings_.thickness);
+      // Away from the objects, farther than the outline's width, only the background shows, and inside
+      // flat ground the depth changes too little: nothing to outline there.
+      cmd.blitNearObjects(colorBuffer_, data.cameraTarget, material_, passSettings_.thickness,
+                          passSettings_.depthCutoff);
     } else {
       cmd.blit(colorBuffer_, temporaryBuffer_, material_, 0);
       cmd.setGlobalTexture(outlineTextureID_, temporaryBuffer_);

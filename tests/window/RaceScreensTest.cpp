@@ -1,6 +1,6 @@
 // The race's screens drawn in a real window at a phone's 540 x 960, checked by their pixels: the
-// airport and the podium on ground under a horizon, an answer's mark on its own disc, a spent joker,
-// and the map question's words large enough to read.
+// airport and the podium on ground under a horizon, their outlines wherever they are, an answer's mark
+// on its own disc, a spent joker, and the map question's words large enough to read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +10,20 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/CameraRenderer.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RendererFeature.h"
+#include "engine/render/RenderingData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/WindowBackend.h"
 #include "game/content/DataManager.h"
+#include "game/presentation/OutlinePass.h"
+#include "game/presentation/OutlineRenderer.h"
 #include "game/progress/PlayerData.h"
 #include "game/questions/Question.h"
 #include "game/race/GameManager.h"
@@ -68,6 +77,10 @@ struct RaceWindow {
   Shot shot(const std::string& name) {
     backend->pumpEvents(*engine);
     engine->step(kStep);
+    return redraw(name);
+  }
+  // The frame drawn again as it stands.
+  Shot redraw(const std::string& name) {
     backend->present(*engine);
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const std::filesystem::path dir =
@@ -96,6 +109,40 @@ bool near(glm::vec4 a, glm::vec4 b, float tolerance = 0.06f) {
   return glm::all(glm::lessThanEqual(glm::abs(glm::vec3(a - b)), glm::vec3(tolerance)));
 }
 
+// The outline material run over the whole picture, where the outline pass runs it only where the
+// objects may show edges and copies the picture elsewhere.
+class OutlineEverywhere : public engine::RendererFeature, public engine::RenderPass {
+ public:
+  explicit OutlineEverywhere(const engine::Material& material) : material_(material) {}
+  void create() override {}
+  void addRenderPasses(engine::CameraRenderer& renderer, const engine::RenderingData&) override {
+    renderer.enqueuePass(*this);
+  }
+  void onCameraSetup(engine::CommandBuffer&, const engine::RenderingData&) override {
+    configureInput(engine::PassInput::Normal);
+  }
+  void execute(engine::RenderContext& context, const engine::RenderingData& data) override {
+    engine::CommandBuffer cmd;
+    cmd.blit(data.cameraColorTarget, data.cameraTarget, &material_);
+    context.execute(cmd);
+  }
+  void onCameraCleanup(engine::CommandBuffer*) override {}
+
+ private:
+  const engine::Material& material_;
+};
+
+// Pixels whose colour differs between two pictures of the same size.
+int differingPixels(const Shot& a, const Shot& b) {
+  int n = 0;
+  for (size_t i = 0; i + 3 < a.rgba.size(); i += 4)
+    if (!std::equal(a.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                    a.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3),
+                    b.rgba.begin() + static_cast<std::ptrdiff_t>(i)))
+      ++n;
+  return n;
+}
+
 }  // namespace
 
 TEST(RaceScreens, TheAirportAndThePodiumStandOnGroundUnderAHorizon) {
@@ -122,6 +169,37 @@ TEST(RaceScreens, TheAirportAndThePodiumStandOnGroundUnderAHorizon) {
   EXPECT_TRUE(near(podium.at(plate.centre() + glm::vec2(-40, 0)), colors::player)) << "the player's plate";
   const Rect score = onScreen(*w.gm().podium.scoreBoard);
   EXPECT_GT(podium.count(score.lo, score.hi, colors::ink, 0.1f), 300) << "the score is written on its board";
+}
+
+// The outline pass leaves out the inside of the fields and runs only near the hills, the things
+// standing on the land and the edges of the podium's square: the picture is the same as with the
+// outline found everywhere.
+TEST(RaceScreens, TheOutlinesOfTheLandAndWhatStandsOnItAreAllFound) {
+  RaceWindow w;
+  ASSERT_TRUE(w.ok());
+  auto* outline = w.engine->pipeline().findFeature<atlas::OutlineRenderer>();
+  ASSERT_TRUE(outline && outline->pass() && outline->pass()->material());
+  auto& everywhere = w.engine->pipeline().addFeature<OutlineEverywhere>(*outline->pass()->material());
+  const glm::vec4 ink = outline->passSettings.outlineColor;
+  auto compare = [&](const std::string& name) {
+    everywhere.isActive = false;
+    outline->isActive = true;
+    const Shot tiles = w.shot(name);
+    outline->isActive = false;
+    everywhere.isActive = true;
+    const Shot whole = w.redraw(name + "-everywhere");
+    ASSERT_EQ(tiles.rgba.size(), whole.rgba.size());
+    EXPECT_GT(whole.count({0, 0}, {whole.width, whole.height}, ink, 0.02f), 2000) << name << " has outlines";
+    EXPECT_EQ(differingPixels(tiles, whole), 0) << name;
+  };
+  w.seconds(2.0f);
+  compare("airport-outlines");
+  ASSERT_TRUE(w.untilLive());
+  w.gm().currentPlacement = 1;
+  w.gm().correctCount = 10;
+  w.gm().Land();
+  w.seconds(4.6f);
+  compare("podium-outlines");
 }
 
 TEST(RaceScreens, AMissShowsItsCrossOnALightDiscAndASpentJokerIsGrey) {

@@ -66,18 +66,11 @@ constexpr glm::vec4 kNoBounds(1e30f, 1e30f, -1e30f, -1e30f);
 
 // The side of a tile of the scene's pixels that the opaque objects are noted in.
 constexpr int kTile = 32;
-
-// The rectangle in normalized device coordinates (x0, y0, x1, y1) of a box of an object's space seen
-// through `objectToClip`.
-glm::vec4 boxBounds(const Mesh::Bounds& box, const glm::mat4& objectToClip) {
-  glm::vec4 bounds = kNoBounds;
-  for (int k = 0; k < 8; ++k) {
-    const glm::vec3 corner =
-        box.center + box.extent * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
-    addToBounds(objectToClip * glm::vec4(corner, 1.0f), bounds);
-  }
-  return bounds;
-}
+// A mesh whose box covers at most this many tiles is noted by its box alone, not piece by piece.
+constexpr int kFewTiles = 16;
+// The scene's normals image keeps the depth in 16 bits of the far plane's distance (DepthNormals.glsl):
+// the depth read back may be off by this share of the far plane's distance.
+constexpr float kDepthStep = 2.0f / 65536.0f;
 
 // The eight corners of the cube around a sphere added to `bounds` as `clip` sees them.
 void addSphereToBounds(const glm::vec3& centre, float radius, const glm::mat4& clip, glm::vec4& bounds) {
@@ -105,12 +98,6 @@ SceneContext::SceneContext(const Api& gl, Resources resources)
   gl_.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
   gl_.EnableVertexAttribArray(2);
   gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(7 * sizeof(float)));
-  gl_.GenVertexArrays(1, &spanVao_);
-  gl_.GenBuffers(1, &spanVbo_);
-  gl_.BindVertexArray(spanVao_);
-  gl_.BindBuffer(GL_ARRAY_BUFFER, spanVbo_);
-  gl_.EnableVertexAttribArray(0);
-  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   gl_.BindVertexArray(0);
 }
 
@@ -118,8 +105,6 @@ SceneContext::~SceneContext() {
   gl_.DeleteVertexArrays(1, &emptyVao_);
   gl_.DeleteVertexArrays(1, &particleVao_);
   gl_.DeleteBuffers(1, &particleVbo_);
-  gl_.DeleteVertexArrays(1, &spanVao_);
-  gl_.DeleteBuffers(1, &spanVbo_);
 }
 
 void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
@@ -169,7 +154,9 @@ void SceneContext::beginCamera(const RenderingData& data, PassInput inputs) {
   globalTextures_.clear();
   const glm::ivec2 size = res_.scene.size();
   tiles_ = (size + (kTile - 1)) / kTile;
-  near_.assign(static_cast<size_t>(tiles_.x) * static_cast<size_t>(tiles_.y), 0);
+  marks_.clear();
+  flats_.clear();
+  depthStep_ = kDepthStep * data.camera->farClipPlane;
   gl_.BindFramebuffer(GL_FRAMEBUFFER, res_.scene.sceneFbo());
   gl_.Viewport(0, 0, size.x, size.y);
   const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
@@ -300,8 +287,8 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   const glm::mat4 clip = data.projection * data.view;
   if (!inView(clip, centre, radius)) return;
   // Nor what lies wholly under the opaque user interface, where no depth passes.
-  if (underCover(boxBounds(mesh.bounds(), clip * model))) return;
-  if (!transparent && !r.backdrop) markNear(mesh.bounds(), clip * model);
+  if (underCover(pixelsOf(mesh.bounds().center, mesh.bounds().extent, clip * model))) return;
+  if (!transparent && !r.backdrop) markNear(mesh, model, data);
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   gl_.BindVertexArray(b.vao);
@@ -456,7 +443,7 @@ void SceneContext::drawTransparents(const RenderingData& data) {
 void SceneContext::present() {
   const glm::ivec2 s = res_.scene.size();
   drawFullScreen({res_.scene.color(), res_.scene.colorFbo(), s.x, s.y},
-                 {0, output_.fbo, output_.size.x, output_.size.y}, nullptr, covered_);
+                 {0, output_.fbo, output_.size.x, output_.size.y}, nullptr, covered_, Near{});
   shown_ = true;
 }
 
@@ -476,50 +463,165 @@ SceneContext::Target SceneContext::resolve(const RenderTarget& t) {
   return {};
 }
 
-bool SceneContext::underCover(const glm::vec4& bounds) const {
-  if (sceneCovered_.empty() || bounds.x > bounds.z || bounds.y > bounds.w) return false;
+glm::vec4 SceneContext::pixelsOf(const glm::vec3& center, const glm::vec3& extent,
+                                 const glm::mat4& objectToClip) const {
+  // The box's corners, and where its edges pass through the near plane: what lies before it is not
+  // drawn, and a box wholly before it covers no pixel.
+  glm::vec4 corners[8];
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec3 corner =
+        center + extent * glm::vec3(k & 1 ? 1.0f : -1.0f, k & 2 ? 1.0f : -1.0f, k & 4 ? 1.0f : -1.0f);
+    corners[k] = objectToClip * glm::vec4(corner, 1.0f);
+  }
+  auto beyondNear = [](const glm::vec4& c) { return c.z + c.w; };
+  glm::vec4 bounds = kNoBounds;
+  for (int k = 0; k < 8; ++k) {
+    const float here = beyondNear(corners[k]);
+    if (here >= 0.0f) addToBounds(corners[k], bounds);
+    for (int axis = 1; axis < 8; axis <<= 1) {
+      if (k & axis) continue;
+      const float there = beyondNear(corners[k | axis]);
+      if ((here >= 0.0f) != (there >= 0.0f))
+        addToBounds(glm::mix(corners[k], corners[k | axis], here / (here - there)), bounds);
+    }
+  }
+  // Nothing of it on screen.
+  if (bounds.x > bounds.z || bounds.y > bounds.w || bounds.x > 1.0f || bounds.y > 1.0f || bounds.z < -1.0f ||
+      bounds.w < -1.0f)
+    return kNoBounds;
+  // In the scene's pixels, within the screen.
   const glm::vec2 size(res_.scene.size());
-  const glm::vec2 lo = (glm::vec2(bounds) * 0.5f + 0.5f) * size;
-  const glm::vec2 hi = (glm::vec2(bounds.z, bounds.w) * 0.5f + 0.5f) * size;
-  return glm::all(glm::greaterThanEqual(lo, glm::vec2(sceneCovered_.lo))) &&
-         glm::all(glm::lessThanEqual(hi, glm::vec2(sceneCovered_.hi)));
+  return (glm::clamp(bounds, -1.0f, 1.0f) * 0.5f + 0.5f) * glm::vec4(size, size);
 }
 
-void SceneContext::markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip) {
-  const glm::vec4 bounds = boxBounds(box, objectToClip);
-  const glm::vec2 size(res_.scene.size());
+bool SceneContext::underCover(const glm::vec4& pixels) const {
+  if (sceneCovered_.empty() || pixels.x > pixels.z || pixels.y > pixels.w) return false;
+  return glm::all(glm::greaterThanEqual(glm::vec2(pixels), glm::vec2(sceneCovered_.lo))) &&
+         glm::all(glm::lessThanEqual(glm::vec2(pixels.z, pixels.w), glm::vec2(sceneCovered_.hi)));
+}
+
+SceneContext::Tiles SceneContext::tilesOf(const glm::vec4& pixels, float grow) const {
   const glm::ivec2 lo =
-      glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds) * 0.5f + 0.5f) * size)) / kTile, glm::ivec2(0), tiles_ - 1);
-  const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::floor((glm::vec2(bounds.z, bounds.w) * 0.5f + 0.5f) * size)) / kTile,
+      glm::clamp(glm::ivec2(glm::floor((glm::vec2(pixels) - grow) / float(kTile))), glm::ivec2(0), tiles_ - 1);
+  const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::floor((glm::vec2(pixels.z, pixels.w) + grow) / float(kTile))),
                                    glm::ivec2(0), tiles_ - 1);
-  for (int y = lo.y; y <= hi.y; ++y) std::fill_n(near_.begin() + y * tiles_.x + lo.x, hi.x - lo.x + 1, uint8_t{1});
+  return {lo, hi};
 }
 
-void SceneContext::buildSpans(int reach) {
-  // The noted tiles grown by the reach, in whole tiles rounded up.
-  const int grow = (reach + 1 + kTile - 1) / kTile;
-  dilated_.assign(near_.size(), 0);
-  for (int y = 0; y < tiles_.y; ++y)
-    for (int x = 0; x < tiles_.x; ++x)
-      if (near_[static_cast<size_t>(y * tiles_.x + x)])
-        for (int yy = std::max(y - grow, 0); yy <= std::min(y + grow, tiles_.y - 1); ++yy)
-          for (int xx = std::max(x - grow, 0); xx <= std::min(x + grow, tiles_.x - 1); ++xx)
-            dilated_[static_cast<size_t>(yy * tiles_.x + xx)] = 1;
-  nearSpans_.clear();
-  farSpans_.clear();
+void SceneContext::mark(const Tiles& t) {
+  for (int y = t.lo.y; y <= t.hi.y; ++y)
+    std::fill_n(near_.begin() + y * tiles_.x + t.lo.x, t.hi.x - t.lo.x + 1, uint8_t{1});
+}
+
+void SceneContext::markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data) {
+  const glm::mat4 objectToClip = data.projection * data.view * model;
+  const glm::vec4 whole = pixelsOf(mesh.bounds().center, mesh.bounds().extent, objectToClip);
+  if (whole.x > whole.z) return;
+  const glm::vec2 tiles = (glm::vec2(whole.z, whole.w) - glm::vec2(whole)) / float(kTile) + 1.0f;
+  if (tiles.x * tiles.y <= kFewTiles) {
+    marks_.push_back(whole);
+    return;
+  }
+  // Large on screen (the land with its hills round the horizon, say): piece by piece.
+  const MeshParts& parts = mesh.parts();
+  for (const MeshParts::Box& b : parts.boxes)
+    if (const glm::vec4 p = pixelsOf(b.center, b.extent, objectToClip); p.x <= p.z) marks_.push_back(p);
+  if (parts.flats.empty()) return;
+  const glm::mat4 modelView = data.view * model;
+  const glm::mat3 normalToView = glm::transpose(glm::inverse(glm::mat3(modelView)));
+  const bool perspective = std::abs(data.projection[2][3]) >= 0.5f;
+  // The rays through three corners of the screen, each one unit deep: the near plane's points at
+  // (x, y) in normalized device coordinates over their own distance in front.
+  const glm::mat4 unproject = glm::inverse(data.projection);
+  auto ray = [&](float x, float y) {
+    const glm::vec4 p = unproject * glm::vec4(x, y, -1.0f, 1.0f);
+    return glm::vec3(p) / -p.z;
+  };
+  const glm::vec3 corner = ray(-1.0f, -1.0f), right = ray(1.0f, -1.0f), up = ray(-1.0f, 1.0f);
   const glm::vec2 size(res_.scene.size());
+  for (const MeshParts::Flat& f : parts.flats) {
+    const glm::vec4 pixels = pixelsOf(f.box.center, f.box.extent, objectToClip);
+    if (pixels.x > pixels.z) continue;
+    // The plane in the camera's space: dot(normal, x) = distance.
+    const glm::vec3 normal = glm::normalize(normalToView * f.normal);
+    const float distance = glm::dot(normal, glm::vec3(modelView * glm::vec4(f.normal * f.offset, 1.0f)));
+    // Through a camera without perspective, or one in the plane, its depth may change anyhow: all of it.
+    if (!perspective || std::abs(distance) < 1e-4f) {
+      marks_.push_back(pixels);
+      continue;
+    }
+    // Along a ray one unit deep the plane is met at depth distance / dot(normal, ray): 1 / depth is
+    // linear across the screen.
+    const float u = glm::dot(normal, corner) / distance;
+    flats_.push_back({glm::vec3((glm::dot(normal, right) / distance - u) / size.x,
+                                (glm::dot(normal, up) / distance - u) / size.y, u),
+                      pixels});
+  }
+}
+
+void SceneContext::markSteepFlats(int reach, float depthJump) {
+  // Inside a flat region the normal is the same everywhere, so only its depth may make an edge: where
+  // two of the outline's samples `reach` pixels apart differ in depth by `depthJump` of the nearer one.
+  // Between pixels p and q of the plane (1 / depth u, linear) the depth changes by |u(p) - u(q)| / (u(p)
+  // u(q)), at most 2 reach |grad u| u(hi) / u(lo)^2 over the nearest sample for both diagonals, and
+  // its 16 bits add up to less than 1.5 depthStep over it. Half the jump asked for is noted, to be safe.
+  if (depthJump <= 0.0f) return;
+  const float r = static_cast<float>(reach);
+  for (const FlatSeen& f : flats_) {
+    const float slope = glm::length(glm::vec2(f.inverseDepth));
+    const Tiles tiles = tilesOf(f.pixels, r + 1.0f);
+    for (int y = tiles.lo.y; y <= tiles.hi.y; ++y)
+      for (int x = tiles.lo.x; x <= tiles.hi.x; ++x) {
+        uint8_t& tile = near_[static_cast<size_t>(y * tiles_.x + x)];
+        if (tile) continue;
+        // 1 / depth over the tile and what its pixels' samples reach beyond it.
+        float lo = 1e30f, hi = -1e30f;
+        for (int k = 0; k < 4; ++k) {
+          const glm::vec2 p(static_cast<float>((x + (k & 1)) * kTile) + (k & 1 ? r : -r),
+                            static_cast<float>((y + (k >> 1)) * kTile) + (k >> 1 ? r : -r));
+          const float u = glm::dot(f.inverseDepth, glm::vec3(p, 1.0f));
+          lo = std::min(lo, u);
+          hi = std::max(hi, u);
+        }
+        if (hi <= 0.0f) continue;  // beyond the plane's horizon: none of it there
+        const bool steep = lo <= 0.0f || 2.0f * r * slope * hi / (lo * lo) + 1.5f * depthStep_ * hi >= 0.5f * depthJump;
+        if (steep) tile = 1;
+      }
+  }
+}
+
+void SceneContext::buildRects(Near near) {
+  // The tiles within the reach of what was noted (a pixel more for rounding).
+  near_.assign(static_cast<size_t>(tiles_.x) * static_cast<size_t>(tiles_.y), 0);
+  for (const glm::vec4& m : marks_) mark(tilesOf(m, static_cast<float>(near.reach + 1)));
+  markSteepFlats(near.reach, near.depthJump);
+  // Runs of like tiles row by row, a run just under one of the same columns and kind joining it.
+  nearRects_.clear();
+  farRects_.clear();
+  size_t rowStart[2] = {0, 0};  // the rectangles that reach the row before, of either kind
   for (int y = 0; y < tiles_.y; ++y) {
-    const float y0 = static_cast<float>(y * kTile) / size.y;
-    const float y1 = std::min(static_cast<float>((y + 1) * kTile) / size.y, 1.0f);
+    const size_t rowEnd[2] = {nearRects_.size(), farRects_.size()};
     for (int x = 0; x < tiles_.x;) {
-      const uint8_t kind = dilated_[static_cast<size_t>(y * tiles_.x + x)];
+      const uint8_t kind = near_[static_cast<size_t>(y * tiles_.x + x)];
       int end = x + 1;
-      while (end < tiles_.x && dilated_[static_cast<size_t>(y * tiles_.x + end)] == kind) ++end;
-      const float x0 = static_cast<float>(x * kTile) / size.x;
-      const float x1 = std::min(static_cast<float>(end * kTile) / size.x, 1.0f);
-      std::vector<float>& spans = kind ? nearSpans_ : farSpans_;
-      spans.insert(spans.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+      while (end < tiles_.x && near_[static_cast<size_t>(y * tiles_.x + end)] == kind) ++end;
+      std::vector<Tiles>& rects = kind ? nearRects_ : farRects_;
+      const int k = kind ? 0 : 1;
+      auto above = std::find_if(rects.begin() + static_cast<std::ptrdiff_t>(rowStart[k]),
+                                rects.begin() + static_cast<std::ptrdiff_t>(rowEnd[k]),
+                                [&](const Tiles& t) { return t.lo.x == x && t.hi.x == end - 1 && t.hi.y == y - 1; });
+      if (above != rects.begin() + static_cast<std::ptrdiff_t>(rowEnd[k]))
+        above->hi.y = y;
+      else
+        rects.push_back({{x, y}, {end - 1, y}});
       x = end;
+    }
+    // Rectangles that did not reach this row are done: those that did go after them.
+    for (int k = 0; k < 2; ++k) {
+      std::vector<Tiles>& rects = k == 0 ? nearRects_ : farRects_;
+      const auto first = rects.begin() + static_cast<std::ptrdiff_t>(rowStart[k]);
+      rowStart[k] = static_cast<size_t>(std::partition(first, rects.end(), [y](const Tiles& t) { return t.hi.y < y; }) -
+                                        rects.begin());
     }
   }
 }
@@ -542,11 +644,11 @@ Program* SceneContext::bindFullScreen(const Target& source, const Material* mate
 }
 
 void SceneContext::drawFullScreen(const Target& source, const Target& destination, const Material* material,
-                                  const PixelRect& skip, int nearObjects) {
+                                  const PixelRect& skip, Near near) {
   // A draw that changes the picture's size reads it smoothly; one at the same size reads whole pixels.
   const bool scaled = source.width != destination.width || source.height != destination.height;
-  const bool spans = material && nearObjects >= 0;
-  if (spans) buildSpans(nearObjects);
+  const bool spans = material && near.reach >= 0;
+  if (spans) buildRects(near);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, destination.fbo);
   gl_.Viewport(0, 0, destination.width, destination.height);
   gl_.Disable(GL_DEPTH_TEST);
@@ -561,32 +663,39 @@ void SceneContext::drawFullScreen(const Target& source, const Target& destinatio
   const std::span<const PixelRect> regions =
       skip.empty() ? std::span<const PixelRect>(&everywhere, 1) : std::span<const PixelRect>(around);
   if (!skip.empty()) gl_.Enable(GL_SCISSOR_TEST);
-  auto inRegions = [&](GLint first, GLsizei count) {
-    for (const PixelRect& r : regions) {
-      if (r.empty()) continue;
-      if (!skip.empty()) gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
-      gl_.DrawArrays(GL_TRIANGLES, first, count);
-    }
-  };
+  gl_.BindVertexArray(emptyVao_);
+  const char* defines = scaled ? "SCALED" : "";
   if (!spans) {
-    if (bindFullScreen(source, material, scaled ? "SCALED" : "")) {
-      gl_.BindVertexArray(emptyVao_);
-      inRegions(0, 3);
-    }
+    if (bindFullScreen(source, material, defines))
+      for (const PixelRect& r : regions) {
+        if (r.empty()) continue;
+        if (!skip.empty()) gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
+        gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+      }
   } else {
-    // The material near the objects, a plain copy away from them: one upload, two draws.
-    const GLsizei nearCount = static_cast<GLsizei>(nearSpans_.size() / 2);
-    const GLsizei farCount = static_cast<GLsizei>(farSpans_.size() / 2);
-    nearSpans_.insert(nearSpans_.end(), farSpans_.begin(), farSpans_.end());
-    gl_.BindVertexArray(spanVao_);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, spanVbo_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(nearSpans_.size() * sizeof(float)), nearSpans_.data(),
-                   GL_STREAM_DRAW);
-    const char* defines = scaled ? "RECTS SCALED" : "RECTS";
-    if (nearCount > 0 && bindFullScreen(source, material, defines)) inRegions(0, nearCount);
-    if (farCount > 0 && bindFullScreen(source, nullptr, defines)) inRegions(nearCount, farCount);
+    // The material near the objects, a plain copy away from them: the whole image's triangle cut to each
+    // rectangle of tiles. Cut by the scissor, whole blocks of pixels are drawn once each, where two
+    // triangles of a rectangle would share their diagonal's pixels.
+    gl_.Enable(GL_SCISSOR_TEST);
+    const glm::vec2 toDestination = glm::vec2(s) / glm::vec2(res_.scene.size());
+    auto toPixels = [&](glm::ivec2 tile) {
+      return glm::min(glm::ivec2(glm::round(glm::vec2(tile * kTile) * toDestination)), s);
+    };
+    auto inRects = [&](const std::vector<Tiles>& rects) {
+      for (const Tiles& t : rects) {
+        const glm::ivec2 lo = toPixels(t.lo), hi = toPixels(t.hi + 1);
+        for (const PixelRect& r : regions) {
+          const glm::ivec2 a = glm::max(lo, r.lo), b = glm::min(hi, r.hi);
+          if (b.x <= a.x || b.y <= a.y) continue;
+          gl_.Scissor(a.x, a.y, b.x - a.x, b.y - a.y);
+          gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+        }
+      }
+    };
+    if (!nearRects_.empty() && bindFullScreen(source, material, defines)) inRects(nearRects_);
+    if (!farRects_.empty() && bindFullScreen(source, nullptr, defines)) inRects(farRects_);
   }
-  if (!skip.empty()) gl_.Disable(GL_SCISSOR_TEST);
+  gl_.Disable(GL_SCISSOR_TEST);
   gl_.BindVertexArray(0);
 }
 
@@ -609,7 +718,7 @@ void SceneContext::blit(const RenderCommand& c) {
     const bool scaled = s != output_.size;
     if (lastCamera_ && (!scaled || !c.material)) {
       // The picture goes straight onto the output: no copy of it is left to make.
-      drawFullScreen(src, output, c.material, covered_, c.nearObjects);
+      drawFullScreen(src, output, c.material, covered_, {c.nearObjects, c.nearDepthJump});
       onOutput_ = true;
       shown_ = true;
       return;
@@ -625,9 +734,10 @@ void SceneContext::blit(const RenderCommand& c) {
     res_.temporaries.acquire(ids().targetCopy, desc, FilterMode::Bilinear);
     Image* copy = res_.temporaries.find(ids().targetCopy);
     const Target through{copy->color, copy->fbo, copy->width, copy->height};
-    drawFullScreen(src, through, c.material, lastCamera_ ? throughCovered_ : PixelRect{}, c.nearObjects);
+    drawFullScreen(src, through, c.material, lastCamera_ ? throughCovered_ : PixelRect{},
+                   {c.nearObjects, c.nearDepthJump});
     if (lastCamera_) {
-      drawFullScreen(through, output, nullptr, covered_);
+      drawFullScreen(through, output, nullptr, covered_, Near{});
       onOutput_ = true;
       shown_ = true;
     } else {
@@ -665,7 +775,7 @@ void SceneContext::blit(const RenderCommand& c) {
     return;
   }
   if (c.pass != 0) Log::warning("The shader {} has one pass; pass {} was asked for", c.material->shader(), c.pass);
-  drawFullScreen(src, dst, c.material, {}, c.nearObjects);
+  drawFullScreen(src, dst, c.material, {}, {c.nearObjects, c.nearDepthJump});
 }
 
 void SceneContext::execute(const CommandBuffer& cmd) {

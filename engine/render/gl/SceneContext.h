@@ -82,19 +82,44 @@ class SceneContext : public RenderContext {
   };
   Target resolve(const RenderTarget& t);
   void blit(const RenderCommand& c);
-  // Through `material` (null: a plain copy), leaving out the destination's pixels in `skip`; with
-  // `nearObjects` of 0 or more, through the material only that many scene pixels around the objects
-  // drawn and copied elsewhere.
+  // Where a draw near the objects runs its material (RenderCommand::nearObjects and nearDepthJump).
+  struct Near {
+    int reach = -1;  // -1: everywhere
+    float depthJump = 0.0f;
+  };
+  // Through `material` (null: a plain copy), leaving out the destination's pixels in `skip`; with a
+  // reach of 0 or more, through the material only that many scene pixels around the objects' edges and
+  // copied elsewhere.
   void drawFullScreen(const Target& source, const Target& destination, const Material* material, const PixelRect& skip,
-                      int nearObjects = -1);
+                      Near near);
   // The program of `material` (null: the plain copy) with the source and the scene's images bound.
   Program* bindFullScreen(const Target& source, const Material* material, const char* defines);
-  // Notes the tiles that an opaque mesh's box may cover.
-  void markNear(const Mesh::Bounds& box, const glm::mat4& objectToClip);
-  // True when a rectangle in normalized device coordinates lies wholly in what the user interface
-  // covers, where the depth starts nearest.
-  bool underCover(const glm::vec4& bounds) const;
-  void buildSpans(int reach);
+  // A rectangle of tiles, both corners included.
+  struct Tiles {
+    glm::ivec2 lo{0}, hi{-1};
+  };
+  // A flat region of a mesh seen by the camera: 1 / depth of its plane at a scene pixel p is
+  // dot(inverseDepth, (p, 1)), and it lies within `pixels`.
+  struct FlatSeen {
+    glm::vec3 inverseDepth;
+    glm::vec4 pixels;
+  };
+  // The scene's pixels (x0, y0, x1, y1) that a box in an object's space may cover; x0 > x1 for none.
+  glm::vec4 pixelsOf(const glm::vec3& center, const glm::vec3& extent, const glm::mat4& objectToClip) const;
+  // True when the scene's pixels (x0, y0, x1, y1) lie wholly in what the user interface covers, where
+  // the depth starts nearest.
+  bool underCover(const glm::vec4& pixels) const;
+  // The tiles that the pixels reach, grown by `grow` pixels.
+  Tiles tilesOf(const glm::vec4& pixels, float grow) const;
+  void mark(const Tiles& t);
+  // Notes where an opaque mesh may show edges: its box, or its pieces' (MeshParts) when it is large on
+  // screen; the inside of its flat regions only where their depth jumps too much (markSteepFlats).
+  void markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data);
+  // Notes the tiles of the flat regions seen where their depth may jump by `depthJump` across `reach`
+  // pixels.
+  void markSteepFlats(int reach, float depthJump);
+  // The tiles within `near.reach` of what was noted, in rectangles near the objects and away from them.
+  void buildRects(Near near);
   void present();
   void bindCurrent();
   void copyDepthFor(const RenderingData& data);
@@ -125,12 +150,16 @@ class SceneContext : public RenderContext {
   bool firstCamera_ = true, lastCamera_ = true;
   bool onOutput_ = false;  // the camera's picture is on the output and its later objects go there
   bool shown_ = false;
-  // Tiles of the scene's pixels that the opaque objects drawn may reach, one byte each, row by row.
+  // Where the opaque objects drawn may show edges, in the scene's pixels; and the tiles of the scene's
+  // pixels within the pass's reach of them, one byte each, row by row.
+  std::vector<glm::vec4> marks_;
   glm::ivec2 tiles_{0};
-  std::vector<uint8_t> near_, dilated_;
-  // Rectangles (two triangles each, 0 to 1 coordinates of the image) near the objects and away from them.
-  std::vector<float> nearSpans_, farSpans_;
-  GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0, spanVao_ = 0, spanVbo_ = 0;
+  std::vector<uint8_t> near_;
+  std::vector<FlatSeen> flats_;
+  float depthStep_ = 0.0f;  // the finest step of depth in the scene's normals image
+  // Rectangles of tiles near the objects and away from them.
+  std::vector<Tiles> nearRects_, farRects_;
+  GLuint emptyVao_ = 0, particleVao_ = 0, particleVbo_ = 0;
   std::unique_ptr<Material> particleMaterial_;
   std::map<std::string, std::chrono::steady_clock::time_point, std::less<>> scopeStart_;
   std::map<std::string, double, std::less<>> scopeMillis_;

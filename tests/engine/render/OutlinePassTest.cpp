@@ -134,6 +134,7 @@ TEST(OutlinePass, DrawsThePictureOntoTheCameraTargetInsideItsProfilingScope) {
       EXPECT_EQ(c[1].destination, target);
       EXPECT_EQ(c[1].material, outlines);
       EXPECT_EQ(c[1].nearObjects, 2);
+      EXPECT_FLOAT_EQ(c[1].nearDepthJump, 0.05f);
       EXPECT_EQ(outlines->getInt("_Mask"), 0);
     } else {
       // The outlines alone into the small image; the full picture with them laid over onto the target.
