@@ -19,5 +19,5 @@ ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 echo "== the browser build, played in headless Chromium"
 ./scripts/web.sh --build-only
 ATLAS_DESKTOP="$PWD/build-test/app/atlasrace" ATLAS_CAMPAIGN_SERVER="$PWD/build-test/tools/campaign-server/atlasrace-campaign-server" \
-  timeout 900 node --test --test-reporter=spec tests/web/
+  timeout 900 node --test tests/web/
 echo "All tests passed."
