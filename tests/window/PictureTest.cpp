@@ -11,7 +11,6 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/Renderer.h"
-#include "engine/window/SdlWindow.h"
 #include "game/presentation/OutlineRenderer.h"
 #include "tests/window/WindowFixture.h"
 
@@ -56,10 +55,6 @@ std::vector<Box> letters(const SceneWindow& w) {
 // The 3D view between the panel and the button.
 const Box kView{{0, 250}, {540, 700}};
 
-const engine::gl::Renderer& rendererOf(const SceneWindow& w) {
-  return static_cast<const engine::SdlWindow&>(*w.backend).renderer();
-}
-
 }  // namespace
 
 TEST(Picture, TheTestSceneLooksAsItsReferencePicture) {
@@ -96,7 +91,7 @@ TEST(Picture, AtHalfScaleThe3DPictureFillsTheScreenAndTheUserInterfaceKeepsItsRe
   ASSERT_TRUE(half.ok());
   half.frames(3);
   const Shot b = half.shot("scale-half");
-  EXPECT_FLOAT_EQ(rendererOf(half).scale().current(), 0.5f);
+  EXPECT_FLOAT_EQ(half.renderer().scale().current(), 0.5f);
   ASSERT_EQ(b.width, 540);
   ASSERT_EQ(b.height, 960);
   // The user interface over the 3D view is the same to the pixel: the panel with its label, the button.

@@ -14,7 +14,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/window/SdlWindow.h"
 #include "tests/window/WindowFixture.h"
 
 using rendertest::SceneWindow;
@@ -35,10 +34,6 @@ void expectColor(const Shot& s, glm::vec2 at, glm::vec4 expected, const char* wh
 
 // Pixels of the 3D view (between the panel and the button) that have the outline's colour.
 int outlinePixels(const Shot& s) { return s.count({0, 250}, {s.width, 700}, TestScene::kOutline, 0.03f); }
-
-engine::gl::Renderer const& rendererOf(const SceneWindow& w) {
-  return static_cast<const engine::SdlWindow&>(*w.backend).renderer();
-}
 
 }  // namespace
 
@@ -120,7 +115,7 @@ TEST(SceneRender, LabelsAreDrawnAgainOnlyWhenTheirTextSizeOrColourChange) {
   SceneWindow w;
   ASSERT_TRUE(w.ok());
   w.frames(2);
-  const auto* labels = rendererOf(w).labels();
+  const auto* labels = w.renderer().labels();
   engine::Text& text = *w.scene.label;
   auto revision = [&] { return labels->find(text)->revision; };
   const int first = revision();

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "engine/audio/SilentAudio.h"
+#include "engine/render/gl/Renderer.h"
+#include "engine/window/SdlWindow.h"
 
 namespace rendertest {
 
@@ -78,6 +80,10 @@ SceneWindow::SceneWindow(bool outline, engine::WindowOptions options, const std:
 
 void SceneWindow::frames(int n) {
   for (int i = 0; i < n; ++i) session.frame(1.0f / 60.0f);
+}
+
+const engine::gl::Renderer& SceneWindow::renderer() const {
+  return static_cast<const engine::SdlWindow&>(*backend).renderer();
 }
 
 Shot SceneWindow::shot(const std::string& name) {

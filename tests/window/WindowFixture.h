@@ -10,6 +10,10 @@
 #include "engine/window/WindowBackend.h"
 #include "tests/window/scene/TestScene.h"
 
+namespace engine::gl {
+class Renderer;
+}
+
 namespace rendertest {
 
 // The pixels of a screenshot, read back from its PNG.
@@ -43,6 +47,8 @@ struct SceneWindow {
   void frames(int n);
   // A screenshot through the backend, as the automation protocol takes it.
   Shot shot(const std::string& name);
+  // The window's renderer, for what it holds (its render scale, its label cache).
+  const engine::gl::Renderer& renderer() const;
 };
 
 }  // namespace rendertest

@@ -287,8 +287,9 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   const glm::mat4 clip = data.projection * data.view;
   if (!inView(clip, centre, radius)) return;
   // Nor what lies wholly under the opaque user interface, where no depth passes.
-  if (underCover(pixelsOf(mesh.bounds().center, mesh.bounds().extent, clip * model))) return;
-  if (!transparent && !r.backdrop) markNear(mesh, model, data);
+  const glm::vec4 pixels = pixelsOf(mesh.bounds().center, mesh.bounds().extent, clip * model);
+  if (underCover(pixels)) return;
+  if (!transparent && !r.backdrop && pixels.x <= pixels.z) markNear(mesh, model, data, pixels);
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   gl_.BindVertexArray(b.vao);
@@ -513,10 +514,9 @@ void SceneContext::mark(const Tiles& t) {
     std::fill_n(near_.begin() + y * tiles_.x + t.lo.x, t.hi.x - t.lo.x + 1, uint8_t{1});
 }
 
-void SceneContext::markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data) {
+void SceneContext::markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data,
+                            const glm::vec4& whole) {
   const glm::mat4 objectToClip = data.projection * data.view * model;
-  const glm::vec4 whole = pixelsOf(mesh.bounds().center, mesh.bounds().extent, objectToClip);
-  if (whole.x > whole.z) return;
   const glm::vec2 tiles = (glm::vec2(whole.z, whole.w) - glm::vec2(whole)) / float(kTile) + 1.0f;
   if (tiles.x * tiles.y <= kFewTiles) {
     marks_.push_back(whole);

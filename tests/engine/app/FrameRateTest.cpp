@@ -6,13 +6,8 @@ using engine::FrameRate;
 
 namespace {
 
-FrameRate::Config config() {
-  FrameRate::Config c;
-  c.full = 60.0;
-  c.calm = 30.0;
-  c.calmAfterSeconds = 1.0;
-  return c;
-}
+// Full 60, calm 30 after a second alone.
+constexpr FrameRate::Config kConfig{60.0, 30.0, 1.0};
 
 // Frames of an eighth of a second (exact in binary, so eight make the second), all alike; answers the
 // rate after the last.
@@ -25,7 +20,7 @@ double quietFrames(FrameRate& rate, int frames, bool calmScene) {
 }  // namespace
 
 TEST(FrameRate, ACalmSceneLeftAloneSlowsDownAndInputOrANewSceneBringsTheFullRateBack) {
-  FrameRate rate(config());
+  FrameRate rate(kConfig);
   EXPECT_EQ(quietFrames(rate, 7, true), 60.0);  // 0.875 s alone: not yet
   EXPECT_EQ(quietFrames(rate, 1, true), 30.0);
   EXPECT_TRUE(rate.calm());
@@ -40,14 +35,14 @@ TEST(FrameRate, ACalmSceneLeftAloneSlowsDownAndInputOrANewSceneBringsTheFullRate
 }
 
 TEST(FrameRate, AScenePlayedAtFullRateNeverSlowsDownAndTheCalmRateIsNeverAboveTheFull) {
-  FrameRate race(config());
+  FrameRate race(kConfig);
   EXPECT_EQ(quietFrames(race, 600, false), 60.0);
   EXPECT_FALSE(race.calm());
   // Leaving a full-rate scene for a calm one: its quiet time starts when it comes in.
   EXPECT_EQ(race.next(0.125, false, true, true), 60.0);
   EXPECT_EQ(quietFrames(race, 7, true), 60.0);
 
-  FrameRate::Config slow = config();
+  FrameRate::Config slow = kConfig;
   slow.full = 20.0;  // a display slower than the calm rate
   FrameRate rate(slow);
   EXPECT_EQ(quietFrames(rate, 20, true), 20.0);
