@@ -51,18 +51,23 @@ for size in 540x960 1080x1920; do
   done
 done
 echo
-# The main menu left alone for 20 s after 5 s of start-up, in the game's own window (frame cap on).
-data=$(mktemp -d)
-"$GAME" --scene MainMenu --data-dir "$data" --quiet 2>/dev/null &
-pid=$!
-sleep 5
-t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-sleep 20
-t1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-kill -TERM "$pid"
-wait "$pid" || true
-rm -rf "$data"
-echo "still main menu, 20 s: $(awk -v a="$t0" -v b="$t1" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", (b - a) / hz / 20 }') cores"
+# The main menu left alone for 20 s after 5 s of start-up, in the game's own window (frame cap on):
+# with every core, and pinned to two of them (the size of the smaller machines this game is built on).
+still() {
+  local data pid t0 t1
+  data=$(mktemp -d)
+  "$@" "$GAME" --scene MainMenu --data-dir "$data" --quiet >/dev/null 2>&1 &
+  pid=$!
+  sleep 5
+  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep 20
+  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  kill -TERM "$pid"
+  wait "$pid" || true
+  rm -rf "$data"
+  awk -v a="$t0" -v b="$t1" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", (b - a) / hz / 20 }'
+}
+echo "still main menu, 20 s: $(still) cores; on two cores: $(still taskset -c 0,1) cores"
 echo "peak memory after 60 s of the test scene: $("$BENCH" --scene test --size 540x960 --seconds 60 2>/dev/null | field peak_rss_mb) MB"
 for i in 1 2 3 4 5; do
   launched=$(date +%s%N)
