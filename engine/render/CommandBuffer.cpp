@@ -53,10 +53,11 @@ void CommandBuffer::blit(RenderTarget source, RenderTarget destination, const Ma
 }
 
 void CommandBuffer::blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material, int reach,
-                                    float depthJump) {
+                                    float depthJump, float normalJump) {
   blit(source, destination, material, 0);
   commands_.back().nearObjects = std::max(reach, 0);
   commands_.back().nearDepthJump = std::max(depthJump, 0.0f);
+  commands_.back().nearNormalJump = std::max(normalJump, 0.0f);
 }
 
 CommandBuffer& CommandBufferPool::get(std::string_view name) {

@@ -25,6 +25,10 @@ struct RenderCommand {
   // Blit near the objects: how much the depth must change, as a share of itself, across `nearObjects`
   // pixels to make an edge (0: depth makes none), for telling where a flat surface shows none.
   float nearDepthJump = 0.0f;
+  // Blit near the objects: how far apart two unit normals `nearObjects` pixels apart must be to make an
+  // edge (infinity: normals make none), for telling where a smoothly rounded surface shows none; 0: any
+  // turn of the normals may make one.
+  float nearNormalJump = 0.0f;
 };
 
 // Instructions recorded by a pass and carried out, in order, when submitted to a render context.
@@ -46,11 +50,12 @@ class CommandBuffer {
   void blit(RenderTarget source, RenderTarget destination, const Material* material = nullptr, int pass = 0);
   // The same draw for a material that changes the picture only within `reach` pixels of where its depth
   // or normals jump (outlines, say), a jump of the depth counting from `depthJump` of itself across
-  // `reach` pixels (0: only the normals count): the device may copy the picture unchanged where only
-  // the camera's background shows, or the inside of a flat surface, instead of running the material
-  // there.
+  // `reach` pixels (0: only the normals count), a jump of the normals from `normalJump` between two unit
+  // normals that far apart (infinity: only the depth counts): the device may copy the picture unchanged
+  // where only the camera's background shows, or the inside of a flat or a round surface, instead of
+  // running the material there.
   void blitNearObjects(RenderTarget source, RenderTarget destination, const Material* material, int reach,
-                       float depthJump);
+                       float depthJump, float normalJump);
 
   const std::vector<RenderCommand>& commands() const { return commands_; }
   void clear() { commands_.clear(); }

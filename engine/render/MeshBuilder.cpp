@@ -80,10 +80,13 @@ Mesh sphere(float radius, int segments, int rings, glm::vec4 color) {
   for (int r = 0; r <= rings; ++r) {
     const float v = static_cast<float>(r) / static_cast<float>(rings);
     const float polar = glm::pi<float>() * v;  // 0 at the top pole
+    // Both poles' rows each at one point.
+    const float out = r == 0 || r == rings ? 0.0f : std::sin(polar);
     for (int s = 0; s <= segments; ++s) {
       const float u = static_cast<float>(s) / static_cast<float>(segments);
-      const float a = glm::two_pi<float>() * u;
-      const glm::vec3 n(std::sin(polar) * std::sin(a), std::cos(polar), std::sin(polar) * std::cos(a));
+      // The seam's last column at the very places of its first, for its edges to meet theirs.
+      const float a = glm::two_pi<float>() * static_cast<float>(s % segments) / static_cast<float>(segments);
+      const glm::vec3 n(out * std::sin(a), std::cos(polar), out * std::cos(a));
       m.vertices.push_back({n * radius, n, color, {u, 1.0f - v}});
     }
   }

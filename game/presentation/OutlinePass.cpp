@@ -1,5 +1,6 @@
 #include "game/presentation/OutlinePass.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -67,9 +68,12 @@ void OutlinePass::execute(engine::RenderContext& context, const engine::Renderin
     engine::ProfilingScope scope(cmd, ProfilerTag);
     if (downsample_ == 1) {
       // Away from the objects, farther than the outline's width, only the background shows, and inside
-      // flat ground the depth changes too little: nothing to outline there.
+      // flat ground or a ball the depth and the normals change too little: nothing to outline there. A
+      // normal jump makes an edge from 1 / _DepthNormalCoeff.
+      const float coeff = passSettings_.depthNormalCoeff;
       cmd.blitNearObjects(colorBuffer_, data.cameraTarget, material_, passSettings_.thickness,
-                          passSettings_.depthCutoff);
+                          passSettings_.depthCutoff,
+                          coeff > 0.0f ? 1.0f / coeff : std::numeric_limits<float>::infinity());
     } else {
       cmd.blit(colorBuffer_, temporaryBuffer_, material_, 0);
       cmd.setGlobalTexture(outlineTextureID_, temporaryBuffer_);

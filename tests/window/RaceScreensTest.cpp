@@ -1,6 +1,7 @@
 // The race's screens drawn in a real window at a phone's 540 x 960, checked by their pixels: the
-// airport and the podium on ground under a horizon, their outlines wherever they are, an answer's mark
-// on its own disc, a spent joker, and the map question's words large enough to read.
+// airport and the podium on ground under a horizon, their outlines and the menu globe's wherever they
+// are, an answer's mark on its own disc, a spent joker, and the map question's words large enough to
+// read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,13 +39,14 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-// The real game in a window, started straight into a race; frames run without being drawn until a
-// screenshot wants one.
+// The real game in a window, started straight into a race (or another scene); frames run without
+// being drawn until a screenshot wants one.
 struct RaceWindow {
   std::unique_ptr<engine::Backend> backend;
   std::unique_ptr<engine::Engine> engine;
+  bool launched = false;
 
-  RaceWindow() {
+  explicit RaceWindow(const std::string& scene = "GameScreen") {
     engine::Log::setEchoLevel(engine::LogLevel::Error);
     engine::WindowOptions options;
     options.size = {540, 960};
@@ -57,12 +59,12 @@ struct RaceWindow {
     config.seed = 7;
     engine = std::make_unique<engine::Engine>(std::move(config));
     atlas::LaunchOptions launch;
-    launch.scene = "GameScreen";
-    launch.country = 4;
-    atlas::launch(*engine, launch);
+    launch.scene = scene;
+    if (scene == "GameScreen") launch.country = 4;
+    launched = atlas::launch(*engine, launch);
     run(2);
   }
-  bool ok() const { return engine && atlas::GameManager::instance; }
+  bool ok() const { return engine && launched && atlas::GameManager::instance; }
   atlas::GameManager& gm() { return *atlas::GameManager::instance; }
 
   void run(int frames) {
@@ -171,35 +173,56 @@ TEST(RaceScreens, TheAirportAndThePodiumStandOnGroundUnderAHorizon) {
   EXPECT_GT(podium.count(score.lo, score.hi, colors::ink, 0.1f), 300) << "the score is written on its board";
 }
 
+namespace {
+
+// The frame drawn with the outline pass, which runs its material only where the objects may show
+// edges, and again with the material run over the whole picture: they must be the same.
+void expectOutlinesAllFound(RaceWindow& w, const std::string& name) {
+  auto* outline = w.engine->pipeline().findFeature<atlas::OutlineRenderer>();
+  ASSERT_TRUE(outline && outline->pass() && outline->pass()->material());
+  OutlineEverywhere* everywhere = w.engine->pipeline().findFeature<OutlineEverywhere>();
+  if (!everywhere) everywhere = &w.engine->pipeline().addFeature<OutlineEverywhere>(*outline->pass()->material());
+  everywhere->isActive = false;
+  outline->isActive = true;
+  const Shot tiles = w.shot(name);
+  outline->isActive = false;
+  everywhere->isActive = true;
+  const Shot whole = w.redraw(name + "-everywhere");
+  everywhere->isActive = false;
+  outline->isActive = true;
+  ASSERT_EQ(tiles.rgba.size(), whole.rgba.size());
+  const glm::vec4 ink = outline->passSettings.outlineColor;
+  EXPECT_GT(whole.count({0, 0}, {whole.width, whole.height}, ink, 0.02f), 2000) << name << " has outlines";
+  EXPECT_EQ(differingPixels(tiles, whole), 0) << name;
+}
+
+}  // namespace
+
 // The outline pass leaves out the inside of the fields and runs only near the hills, the things
 // standing on the land and the edges of the podium's square: the picture is the same as with the
 // outline found everywhere.
 TEST(RaceScreens, TheOutlinesOfTheLandAndWhatStandsOnItAreAllFound) {
   RaceWindow w;
   ASSERT_TRUE(w.ok());
-  auto* outline = w.engine->pipeline().findFeature<atlas::OutlineRenderer>();
-  ASSERT_TRUE(outline && outline->pass() && outline->pass()->material());
-  auto& everywhere = w.engine->pipeline().addFeature<OutlineEverywhere>(*outline->pass()->material());
-  const glm::vec4 ink = outline->passSettings.outlineColor;
-  auto compare = [&](const std::string& name) {
-    everywhere.isActive = false;
-    outline->isActive = true;
-    const Shot tiles = w.shot(name);
-    outline->isActive = false;
-    everywhere.isActive = true;
-    const Shot whole = w.redraw(name + "-everywhere");
-    ASSERT_EQ(tiles.rgba.size(), whole.rgba.size());
-    EXPECT_GT(whole.count({0, 0}, {whole.width, whole.height}, ink, 0.02f), 2000) << name << " has outlines";
-    EXPECT_EQ(differingPixels(tiles, whole), 0) << name;
-  };
   w.seconds(2.0f);
-  compare("airport-outlines");
+  expectOutlinesAllFound(w, "airport-outlines");
   ASSERT_TRUE(w.untilLive());
   w.gm().currentPlacement = 1;
   w.gm().correctCount = 10;
   w.gm().Land();
   w.seconds(4.6f);
-  compare("podium-outlines");
+  expectOutlinesAllFound(w, "podium-outlines");
+}
+
+// Inside the menu's turning globe the outline pass runs only round its edge, against the sky; the
+// outline of the globe's far side and of the clouds and the plane in front of it are all there.
+TEST(RaceScreens, TheMenuGlobesOutlineIsFoundAllRoundIt) {
+  RaceWindow w("MainMenu");
+  ASSERT_TRUE(w.launched && w.engine);
+  for (int i = 0; i < 4; ++i) {
+    w.seconds(1.5f);  // the globe turned on, the plane further round its orbit
+    expectOutlinesAllFound(w, "menu-outlines-" + std::to_string(i));
+  }
 }
 
 TEST(RaceScreens, AMissShowsItsCrossOnALightDiscAndASpentJokerIsGrey) {

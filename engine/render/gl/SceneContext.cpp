@@ -72,6 +72,34 @@ constexpr int kFewTiles = 16;
 // the depth read back may be off by this share of the far plane's distance.
 constexpr float kDepthStep = 2.0f / 65536.0f;
 
+// The widest angle off the camera's axis, in radians, at which a ball's outline counts as in front.
+constexpr float kInFront = 1.5f;
+
+}  // namespace
+
+float SceneContext::PixelRays::largestCos(glm::vec2 lo, glm::vec2 hi, const glm::vec3& towards) const {
+  // Where `towards` meets the screen, when it does within: there the angle is none.
+  const glm::vec2 meets = glm::inverse(glm::mat2(glm::vec2(perPixelX), glm::vec2(perPixelY))) *
+                          (glm::vec2(towards / -towards.z) - glm::vec2(corner));
+  if (glm::all(glm::greaterThanEqual(meets, lo)) && glm::all(glm::lessThanEqual(meets, hi))) return 1.0f;
+  // Elsewhere on a side. Along the rays a + t e the cosine (u + v t) / sqrt(w + 2 x t + y t^2) turns once,
+  // at t = (u x - v w) / (v x - u y).
+  const glm::vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+  float best = -1.0f;
+  for (int k = 0; k < 4; ++k) {
+    const glm::vec3 a = at(corners[k]), e = at(corners[(k + 1) % 4]) - a;
+    const float u = glm::dot(a, towards), v = glm::dot(e, towards);
+    const float w = glm::dot(a, a), x = glm::dot(a, e), y = glm::dot(e, e);
+    auto cosAt = [&](float t) { return (u + v * t) / std::sqrt(w + 2.0f * x * t + y * t * t); };
+    best = std::max({best, cosAt(0.0f), cosAt(1.0f)});
+    if (const float turn = v * x - u * y; turn != 0.0f)
+      best = std::max(best, cosAt(std::clamp((u * x - v * w) / turn, 0.0f, 1.0f)));
+  }
+  return best;
+}
+
+namespace {
+
 // The eight corners of the cube around a sphere added to `bounds` as `clip` sees them.
 void addSphereToBounds(const glm::vec3& centre, float radius, const glm::mat4& clip, glm::vec4& bounds) {
   for (int k = 0; k < 8; ++k) {
@@ -156,7 +184,19 @@ void SceneContext::beginCamera(const RenderingData& data, PassInput inputs) {
   tiles_ = (size + (kTile - 1)) / kTile;
   marks_.clear();
   flats_.clear();
+  rounds_.clear();
   depthStep_ = kDepthStep * data.camera->farClipPlane;
+  // The rays through three corners of the screen, each one unit deep: the near plane's points at (x, y)
+  // in normalized device coordinates over their own distance in front.
+  const glm::mat4 unproject = glm::inverse(data.projection);
+  auto ray = [&](float x, float y) {
+    const glm::vec4 p = unproject * glm::vec4(x, y, -1.0f, 1.0f);
+    return glm::vec3(p) / -p.z;
+  };
+  rays_.corner = ray(-1.0f, -1.0f);
+  rays_.perPixelX = (ray(1.0f, -1.0f) - rays_.corner) / static_cast<float>(size.x);
+  rays_.perPixelY = (ray(-1.0f, 1.0f) - rays_.corner) / static_cast<float>(size.y);
+  rays_.perspective = std::abs(data.projection[2][3]) >= 0.5f;
   gl_.BindFramebuffer(GL_FRAMEBUFFER, res_.scene.sceneFbo());
   gl_.Viewport(0, 0, size.x, size.y);
   const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
@@ -526,19 +566,10 @@ void SceneContext::markNear(const Mesh& mesh, const glm::mat4& model, const Rend
   const MeshParts& parts = mesh.parts();
   for (const MeshParts::Box& b : parts.boxes)
     if (const glm::vec4 p = pixelsOf(b.center, b.extent, objectToClip); p.x <= p.z) marks_.push_back(p);
-  if (parts.flats.empty()) return;
   const glm::mat4 modelView = data.view * model;
+  markRounds(parts, modelView, objectToClip);
+  if (parts.flats.empty()) return;
   const glm::mat3 normalToView = glm::transpose(glm::inverse(glm::mat3(modelView)));
-  const bool perspective = std::abs(data.projection[2][3]) >= 0.5f;
-  // The rays through three corners of the screen, each one unit deep: the near plane's points at
-  // (x, y) in normalized device coordinates over their own distance in front.
-  const glm::mat4 unproject = glm::inverse(data.projection);
-  auto ray = [&](float x, float y) {
-    const glm::vec4 p = unproject * glm::vec4(x, y, -1.0f, 1.0f);
-    return glm::vec3(p) / -p.z;
-  };
-  const glm::vec3 corner = ray(-1.0f, -1.0f), right = ray(1.0f, -1.0f), up = ray(-1.0f, 1.0f);
-  const glm::vec2 size(res_.scene.size());
   for (const MeshParts::Flat& f : parts.flats) {
     const glm::vec4 pixels = pixelsOf(f.box.center, f.box.extent, objectToClip);
     if (pixels.x > pixels.z) continue;
@@ -546,15 +577,15 @@ void SceneContext::markNear(const Mesh& mesh, const glm::mat4& model, const Rend
     const glm::vec3 normal = glm::normalize(normalToView * f.normal);
     const float distance = glm::dot(normal, glm::vec3(modelView * glm::vec4(f.normal * f.offset, 1.0f)));
     // Through a camera without perspective, or one in the plane, its depth may change anyhow: all of it.
-    if (!perspective || std::abs(distance) < 1e-4f) {
+    if (!rays_.perspective || std::abs(distance) < 1e-4f) {
       marks_.push_back(pixels);
       continue;
     }
     // Along a ray one unit deep the plane is met at depth distance / dot(normal, ray): 1 / depth is
     // linear across the screen.
-    const float u = glm::dot(normal, corner) / distance;
-    flats_.push_back({glm::vec3((glm::dot(normal, right) / distance - u) / size.x,
-                                (glm::dot(normal, up) / distance - u) / size.y, u),
+    flats_.push_back({glm::vec3(glm::dot(normal, rays_.perPixelX), glm::dot(normal, rays_.perPixelY),
+                                glm::dot(normal, rays_.corner)) /
+                          distance,
                       pixels});
   }
 }
@@ -590,11 +621,81 @@ void SceneContext::markSteepFlats(int reach, float depthJump) {
   }
 }
 
+void SceneContext::markRounds(const MeshParts& parts, const glm::mat4& modelView, const glm::mat4& objectToClip) {
+  if (parts.rounds.empty()) return;
+  // A sphere stays one through a camera with perspective and a mesh scaled alike along every axis.
+  const glm::mat3 linear(modelView);
+  const float scale = glm::length(linear[0]);
+  bool alike = rays_.perspective && scale > 0.0f;
+  for (int i = 1; i < 3; ++i) alike = alike && std::abs(glm::length(linear[i]) - scale) <= 1e-4f * scale;
+  for (int i = 0; i < 3; ++i)
+    alike = alike && std::abs(glm::dot(linear[i], linear[(i + 1) % 3])) <= 1e-4f * scale * scale;
+  for (const MeshParts::Round& round : parts.rounds) {
+    const glm::vec4 pixels = pixelsOf(round.box.center, round.box.extent, objectToClip);
+    if (pixels.x > pixels.z) continue;
+    const glm::vec3 center(modelView * glm::vec4(round.center, 1.0f));
+    const float radius = round.radius * scale, distance = glm::length(center);
+    // Seen from outside, and wholly in front of the camera: the rays that meet it make a cone there.
+    const bool seen = alike && distance > 1.001f * radius &&
+                      std::acos(-center.z / distance) + std::asin(radius / distance) < kInFront;
+    if (seen)
+      rounds_.push_back({center, radius, round.inner * scale, round.facetCos, pixels});
+    else
+      marks_.push_back(pixels);
+  }
+}
+
+void SceneContext::markRoundRims(int reach, float depthJump, float normalJump) {
+  // A ray meeting a ball's surface at angle t to its normal: stepping it by one pixel (at most `pixel`
+  // radians) changes the depth there by at most pixel / cos t of itself, and turns the normal by at most
+  // pixel distance / (inner cos t), a facet of the mesh being tilted by up to acos facetCos more than its
+  // corners' normals. Across the 2 reach pixels that the outline's samples span, half of either jump is
+  // allowed, to be safe, with the 16 bits of depth (as for flat regions): that bounds t. A ray passing
+  // the centre within inner sin t meets the mesh no more obliquely, so the tiles whose rays all do show
+  // no edge of the ball; nor do the tiles whose rays all pass it.
+  const float r = static_cast<float>(reach);
+  const float pixel = std::max(glm::length(rays_.perPixelX), glm::length(rays_.perPixelY));
+  auto square = [](float v) { return v * v; };
+  for (const RoundSeen& s : rounds_) {
+    const float distance = glm::length(s.center);
+    float least = normalJump > 0.0f ? 4.0f * r * pixel * distance / (s.inner * normalJump) : 2.0f;
+    if (depthJump > 0.0f) {
+      const float nearest = -s.center.z - s.radius;
+      const float room = nearest > 0.0f ? 0.5f * depthJump - 1.5f * depthStep_ / nearest : 0.0f;
+      least = std::max(least, room > 0.0f ? 2.0f * r * pixel / room : 2.0f);
+    }
+    const float widest = least < 1.0f ? std::acos(least) - std::acos(s.facetCos) : 0.0f;
+    const float safeCos = widest > 0.0f ? std::sqrt(1.0f - square(s.inner * std::sin(widest) / distance)) : 2.0f;
+    const float outerCos = std::sqrt(1.0f - square(s.radius / distance));
+    const glm::vec3 towards = s.center / distance;
+    auto cosOf = [&](glm::vec2 p) {
+      const glm::vec3 ray = rays_.at(p);
+      return glm::dot(ray, towards) / glm::length(ray);
+    };
+    const Tiles tiles = tilesOf(s.pixels, r + 1.0f);
+    for (int y = tiles.lo.y; y <= tiles.hi.y; ++y)
+      for (int x = tiles.lo.x; x <= tiles.hi.x; ++x) {
+        uint8_t& tile = near_[static_cast<size_t>(y * tiles_.x + x)];
+        if (tile) continue;
+        // The tile's pixels and what their samples reach beyond it.
+        const glm::vec2 lo = glm::vec2(x, y) * static_cast<float>(kTile) - (r + 1.0f);
+        const glm::vec2 hi = glm::vec2(x + 1, y + 1) * static_cast<float>(kTile) + (r + 1.0f);
+        // Within the cone of safe rays, whose section of the screen is convex, when its corners are.
+        if (cosOf(lo) >= safeCos && cosOf(hi) >= safeCos && cosOf({lo.x, hi.y}) >= safeCos &&
+            cosOf({hi.x, lo.y}) >= safeCos)
+          continue;
+        if (rays_.largestCos(lo, hi, towards) < outerCos) continue;
+        tile = 1;
+      }
+  }
+}
+
 void SceneContext::buildRects(Near near) {
   // The tiles within the reach of what was noted (a pixel more for rounding).
   near_.assign(static_cast<size_t>(tiles_.x) * static_cast<size_t>(tiles_.y), 0);
   for (const glm::vec4& m : marks_) mark(tilesOf(m, static_cast<float>(near.reach + 1)));
   markSteepFlats(near.reach, near.depthJump);
+  markRoundRims(near.reach, near.depthJump, near.normalJump);
   // Runs of like tiles row by row, a run just under one of the same columns and kind joining it.
   nearRects_.clear();
   farRects_.clear();
@@ -718,7 +819,7 @@ void SceneContext::blit(const RenderCommand& c) {
     const bool scaled = s != output_.size;
     if (lastCamera_ && (!scaled || !c.material)) {
       // The picture goes straight onto the output: no copy of it is left to make.
-      drawFullScreen(src, output, c.material, covered_, {c.nearObjects, c.nearDepthJump});
+      drawFullScreen(src, output, c.material, covered_, {c.nearObjects, c.nearDepthJump, c.nearNormalJump});
       onOutput_ = true;
       shown_ = true;
       return;
@@ -735,7 +836,7 @@ void SceneContext::blit(const RenderCommand& c) {
     Image* copy = res_.temporaries.find(ids().targetCopy);
     const Target through{copy->color, copy->fbo, copy->width, copy->height};
     drawFullScreen(src, through, c.material, lastCamera_ ? throughCovered_ : PixelRect{},
-                   {c.nearObjects, c.nearDepthJump});
+                   {c.nearObjects, c.nearDepthJump, c.nearNormalJump});
     if (lastCamera_) {
       drawFullScreen(through, output, nullptr, covered_, Near{});
       onOutput_ = true;
@@ -775,7 +876,7 @@ void SceneContext::blit(const RenderCommand& c) {
     return;
   }
   if (c.pass != 0) Log::warning("The shader {} has one pass; pass {} was asked for", c.material->shader(), c.pass);
-  drawFullScreen(src, dst, c.material, {}, {c.nearObjects, c.nearDepthJump});
+  drawFullScreen(src, dst, c.material, {}, {c.nearObjects, c.nearDepthJump, c.nearNormalJump});
 }
 
 void SceneContext::execute(const CommandBuffer& cmd) {

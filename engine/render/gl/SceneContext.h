@@ -82,10 +82,12 @@ class SceneContext : public RenderContext {
   };
   Target resolve(const RenderTarget& t);
   void blit(const RenderCommand& c);
-  // Where a draw near the objects runs its material (RenderCommand::nearObjects and nearDepthJump).
+  // Where a draw near the objects runs its material (RenderCommand::nearObjects, nearDepthJump and
+  // nearNormalJump).
   struct Near {
     int reach = -1;  // -1: everywhere
     float depthJump = 0.0f;
+    float normalJump = 0.0f;
   };
   // Through `material` (null: a plain copy), leaving out the destination's pixels in `skip`; with a
   // reach of 0 or more, through the material only that many scene pixels around the objects' edges and
@@ -104,6 +106,22 @@ class SceneContext : public RenderContext {
     glm::vec3 inverseDepth;
     glm::vec4 pixels;
   };
+  // A round region of a mesh seen by the camera (MeshParts::Round), in the camera's space, within
+  // `pixels`.
+  struct RoundSeen {
+    glm::vec3 center;
+    float radius, inner, facetCos;
+    glm::vec4 pixels;
+  };
+  // The camera's ray through a scene pixel p, one unit deep: corner + p.x perPixelX + p.y perPixelY.
+  struct PixelRays {
+    glm::vec3 corner{0.0f, 0.0f, -1.0f}, perPixelX{0.0f}, perPixelY{0.0f};
+    bool perspective = false;
+    glm::vec3 at(glm::vec2 p) const { return corner + p.x * perPixelX + p.y * perPixelY; }
+    // The largest cosine of the angle between `towards` (of unit length, in front of the camera) and the
+    // rays through the pixels in [lo, hi].
+    float largestCos(glm::vec2 lo, glm::vec2 hi, const glm::vec3& towards) const;
+  };
   // The scene's pixels (x0, y0, x1, y1) that a box in an object's space may cover; x0 > x1 for none.
   glm::vec4 pixelsOf(const glm::vec3& center, const glm::vec3& extent, const glm::mat4& objectToClip) const;
   // True when the scene's pixels (x0, y0, x1, y1) lie wholly in what the user interface covers, where
@@ -119,6 +137,12 @@ class SceneContext : public RenderContext {
   // Notes the tiles of the flat regions seen where their depth may jump by `depthJump` across `reach`
   // pixels.
   void markSteepFlats(int reach, float depthJump);
+  // Notes the round regions of a mesh's parts that the camera sees whole as rounds_, and the others'
+  // boxes as marks.
+  void markRounds(const MeshParts& parts, const glm::mat4& modelView, const glm::mat4& objectToClip);
+  // Notes the tiles of the round regions seen where their depth or normals may jump by `depthJump` or
+  // `normalJump` across `reach` pixels: round their outlines.
+  void markRoundRims(int reach, float depthJump, float normalJump);
   // The tiles within `near.reach` of what was noted, in rectangles near the objects and away from them.
   void buildRects(Near near);
   void present();
@@ -157,6 +181,8 @@ class SceneContext : public RenderContext {
   glm::ivec2 tiles_{0};
   std::vector<uint8_t> near_;
   std::vector<FlatSeen> flats_;
+  std::vector<RoundSeen> rounds_;
+  PixelRays rays_;          // the camera's
   float depthStep_ = 0.0f;  // the finest step of depth in the scene's normals image
   // Rectangles of tiles near the objects and away from them.
   std::vector<Tiles> nearRects_, farRects_;

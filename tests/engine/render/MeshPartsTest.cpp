@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -93,13 +95,15 @@ TEST(MeshParts, OnlyManyTrianglesInOnePlaneWithOneNormalMakeAFlatRegion) {
   few.indices.resize(few.indices.size() - 3);
   few.changed();
   Mesh sphere = engine::shapes::sphere(1.0f, 12, 8);
+  sphere.flatten();  // shaded facet by facet: not one plane, nor one ball
   struct Case {
     std::string what;
     const Mesh* mesh;
-  } cases[] = {{"smooth normals", &smooth}, {"too few triangles", &few}, {"a sphere", &sphere}};
+  } cases[] = {{"smooth normals", &smooth}, {"too few triangles", &few}, {"a faceted ball", &sphere}};
   for (const Case& c : cases) {
     const MeshParts& parts = c.mesh->parts();
     EXPECT_TRUE(parts.flats.empty()) << c.what;
+    EXPECT_TRUE(parts.rounds.empty()) << c.what;
     // Every triangle is then in one of the boxes.
     for (size_t t = 0; t + 2 < c.mesh->indices.size(); t += 3)
       EXPECT_TRUE(held(parts, *c.mesh, t)) << c.what << " " << t;
@@ -120,4 +124,59 @@ TEST(MeshParts, ARingOfHillsIsBoxedPieceByPieceLeavingItsMiddleOut) {
   m = field(4);
   m.changed();
   EXPECT_EQ(m.parts().flats.size(), 1u);
+}
+
+TEST(MeshParts, ASmoothBallIsOneRoundRegionAndOnlyTheRimOfAPartOfOneIsBoxed) {
+  // The globe: a whole ball has no rim at all, its seam and its poles closed.
+  const Mesh globe = engine::shapes::sphere(1.37f, 64, 32);
+  const MeshParts& whole = globe.parts();
+  ASSERT_EQ(whole.rounds.size(), 1u);
+  EXPECT_TRUE(whole.boxes.empty());
+  EXPECT_TRUE(whole.flats.empty());
+  const MeshParts::Round& round = whole.rounds[0];
+  EXPECT_LT(glm::length(round.center), 1e-4f);
+  EXPECT_NEAR(round.radius, 1.37f, 1e-4f);
+  EXPECT_LT(round.inner, round.radius) << "its facets cut inside the ball";
+  EXPECT_GT(round.inner, 0.99f * round.radius);
+  EXPECT_LT(round.facetCos, 1.0f);
+  EXPECT_GT(round.facetCos, 0.99f);
+
+  // A head on a body, the lower half of the head left out: the head is round, moved with it, and the
+  // rim where it was cut gets boxes; the body is boxed as before.
+  engine::MeshBuilder b;
+  b.add(engine::shapes::box({1.0f, 2.0f, 1.0f}), glm::mat4(1.0f));
+  Mesh ball = engine::shapes::sphere(0.5f, 24, 12);
+  std::vector<uint32_t> upper;
+  for (size_t t = 0; t + 2 < ball.indices.size(); t += 3)
+    if (ball.vertices[ball.indices[t]].position.y >= -1e-6f &&
+        ball.vertices[ball.indices[t + 1]].position.y >= -1e-6f &&
+        ball.vertices[ball.indices[t + 2]].position.y >= -1e-6f)
+      upper.insert(upper.end(), ball.indices.begin() + static_cast<std::ptrdiff_t>(t),
+                   ball.indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+  ball.indices = upper;
+  ball.changed();
+  glm::mat4 up(1.0f);
+  up[3] = glm::vec4(0.0f, 1.5f, 0.0f, 1.0f);
+  b.add(ball, up);
+  const Mesh figure = b.build(false);
+  const MeshParts& parts = figure.parts();
+  ASSERT_EQ(parts.rounds.size(), 1u);
+  EXPECT_NEAR(parts.rounds[0].center.y, 1.5f, 1e-4f);
+  EXPECT_NEAR(parts.rounds[0].radius, 0.5f, 1e-4f);
+  bool rimBoxed = false;
+  for (const MeshParts::Box& box : parts.boxes) {
+    // No box reaches the top of the head, away from its rim and the body.
+    EXPECT_FALSE(inside(box, glm::vec3(0.0f, 2.0f, 0.0f)));
+    rimBoxed = rimBoxed || inside(box, glm::vec3(0.5f, 1.5f, 0.0f));
+  }
+  EXPECT_TRUE(rimBoxed) << "the cut round the head's middle";
+  for (size_t t = 0; t + 2 < figure.indices.size(); t += 3)
+    if (figure.vertices[figure.indices[t]].position.y <= 1.0f) EXPECT_TRUE(held(parts, figure, t)) << t;
+
+  // Squashed, a ball is no longer round: its normals no longer point away from one centre.
+  engine::MeshBuilder squash;
+  squash.add(engine::shapes::sphere(1.0f, 24, 12), glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 0.6f, 1.0f)));
+  const Mesh egg = squash.build(false);
+  EXPECT_TRUE(egg.parts().rounds.empty());
+  for (size_t t = 0; t + 2 < egg.indices.size(); t += 3) EXPECT_TRUE(held(egg.parts(), egg, t)) << t;
 }

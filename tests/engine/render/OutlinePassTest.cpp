@@ -135,6 +135,7 @@ TEST(OutlinePass, DrawsThePictureOntoTheCameraTargetInsideItsProfilingScope) {
       EXPECT_EQ(c[1].material, outlines);
       EXPECT_EQ(c[1].nearObjects, 2);
       EXPECT_FLOAT_EQ(c[1].nearDepthJump, 0.05f);
+      EXPECT_FLOAT_EQ(c[1].nearNormalJump, 1.0f / 1.5f) << "from _DepthNormalCoeff";
       EXPECT_EQ(outlines->getInt("_Mask"), 0);
     } else {
       // The outlines alone into the small image; the full picture with them laid over onto the target.
