@@ -240,3 +240,43 @@ TEST(SceneRender, AnOpaquePanelIsWholeAlongItsSidesUprightAndTurned) {
     EXPECT_EQ(wrong, 0);
   }
 }
+
+// An opaque image leaves out of its shadow, and fills without blending, what it surely hides: also for a
+// pill (the test scene's button) and a round button, turned or not. Nothing may show of that: the
+// picture is the one drawn when the images are a hair short of opaque, where every quad is drawn whole.
+TEST(SceneRender, OpaquePillsAndRoundButtonsHideJustWhatTheyCover) {
+  for (const float degrees : {0.0f, 20.0f}) {
+    SCOPED_TRACE(degrees);
+    SceneWindow w;
+    ASSERT_TRUE(w.ok());
+    auto* pill = w.scene.button->object().get<engine::Image>();
+    ASSERT_NE(pill, nullptr);
+    auto& roundRect = w.scene.panel->object().parent()->createChild("Round").add<engine::RectTransform>();
+    roundRect.anchorMin = roundRect.anchorMax = {0.5f, 0.0f};
+    roundRect.anchoredPosition = {0, 520};
+    roundRect.sizeDelta = {200, 200};
+    auto& round = roundRect.object().add<engine::Image>();
+    round.color = TestScene::kButton;
+    round.cornerRadius = 100;
+    round.shadowOffset = {0, -10};
+    round.shadowOpacity = 0.3f;
+    for (engine::Image* image : {pill, &round}) image->object().transform().setLocalEulerAngles({0, 0, degrees});
+    w.frames(2);
+    const Shot opaque = w.shot(degrees == 0.0f ? "pill-opaque" : "pill-opaque-turned");
+    for (engine::Image* image : {pill, &round}) image->color.a = 0.999f;
+    w.frames(2);
+    const Shot nearly = w.shot(degrees == 0.0f ? "pill-nearly" : "pill-nearly-turned");
+    ASSERT_EQ(opaque.rgba.size(), nearly.rgba.size());
+    // Pixels with a channel more than a step apart.
+    int off = 0;
+    for (size_t i = 0; i + 3 < opaque.rgba.size(); i += 4) {
+      bool differs = false;
+      for (size_t c = 0; c < 3; ++c) differs = differs || std::abs(opaque.rgba[i + c] - nearly.rgba[i + c]) > 1;
+      off += differs;
+    }
+    // Along a turned side the frame's pieces meet at corners placed by rounding, where the whole quad
+    // has one straight side: a pixel whose centre lies on the side may fall either way. A hole too large
+    // or a shadow left out where it shows would change whole runs of pixels along the edges.
+    EXPECT_LE(off, degrees == 0.0f ? 0 : 4);
+  }
+}

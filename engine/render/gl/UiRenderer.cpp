@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <iterator>
 
 #include "engine/core/Engine.h"
@@ -64,6 +65,31 @@ glm::vec2 toUnit(glm::vec2 p, glm::vec2 origin, glm::vec2 axisX, glm::vec2 axisY
   if (std::abs(det) < 1e-6f) return glm::vec2(0.0f);
   const glm::vec2 d = p - origin;
   return glm::vec2(d.x * axisY.y - d.y * axisY.x, axisX.x * d.y - axisX.y * d.x) / det;
+}
+
+// Whether a rectangle spanned by these axes stands upright on the screen, its sides along the pixels'.
+bool upright(glm::vec2 axisX, glm::vec2 axisY) { return axisX.y == 0.0f && axisY.x == 0.0f; }
+
+// What an opaque rounded rectangle of `size` pixels surely hides, as insets from its sides in pixels:
+// clear of the rounded corners (`inside`) and, upright, to within a pixel of the sides between them
+// (`along`), a cross; or the square inside the corners' rounding at 45 degrees (both insets alike),
+// where that is more (a round button). On a side that is all rounding (a pill's ends) the cross is only
+// its bar across the middle. `smallest` is the shorter side of the largest rectangle in it.
+struct Hidden {
+  glm::vec2 inside{0.0f}, along{0.0f};
+  float smallest = 0.0f;
+};
+Hidden hiddenBy(glm::vec2 size, float radius, bool upright) {
+  const glm::vec2 half = size * 0.5f;
+  const float r = std::min(radius, std::min(half.x, half.y));
+  Hidden cross{glm::min(glm::vec2(r + 1.0f), half), upright ? glm::vec2(1.0f) : glm::min(glm::vec2(r + 1.0f), half)};
+  const glm::vec2 middle = size - 2.0f * cross.inside, sides = size - 2.0f * cross.along;
+  // The cross's column, and its bar from side to side.
+  cross.smallest = std::max(std::min(middle.x, sides.y), std::min(sides.x, middle.y));
+  const float k = r * (1.0f - glm::one_over_root_two<float>()) + 1.0f;
+  Hidden square{glm::vec2(k), glm::vec2(k)};
+  square.smallest = std::min(size.x, size.y) - 2.0f * k;
+  return square.smallest > cross.smallest ? square : cross;
 }
 
 }  // namespace
@@ -198,7 +224,7 @@ void UiRenderer::cutHole(Quad& q, glm::vec4 inside, glm::vec4 along) {
   // Along the sides the hole reaches out to within a pixel of the edge, where the rounded box is as
   // opaque as inside it: those pixels need neither the shape nor blending. A turned quad keeps a plain
   // rectangle, since the frame's and the hole's sides meet there only end to end.
-  q.edge = q.axisX.y == 0.0f && q.axisY.x == 0.0f ? along : inside;
+  q.edge = upright(q.axisX, q.axisY) ? along : inside;
 }
 
 void UiRenderer::drawQuad(const Quad& q) {
@@ -295,22 +321,20 @@ void UiRenderer::gatherImage(const Image& image, float scale, glm::vec4 tint) {
     s.texture = 0;
     s.fill = 0;
     if (drawn && variantOf(q) == Flat && q.color.a >= 1.0f) {
-      // What the image covers of its shadow need not be drawn: the image's inside, clear of its rounded
-      // corners and its soft edge, in the shadow's own unit square.
-      const glm::vec2 size2(glm::length(q.axisX), glm::length(q.axisY));
-      const float half = 0.5f * std::min(size2.x, size2.y);
+      // What the image covers of its shadow need not be drawn: what it surely hides, in the shadow's own
+      // unit square.
+      const Hidden hidden =
+          hiddenBy(glm::vec2(glm::length(q.axisX), glm::length(q.axisY)), q.radius, upright(q.axisX, q.axisY));
       // The image inset by `inset` pixels, in the shadow's unit square.
-      auto inside = [&](float inset) {
-        inset = std::min(inset, half);
-        const glm::vec2 a = q.origin + ux * inset + uy * inset;
-        const glm::vec2 b = q.origin + q.axisX + q.axisY - ux * inset - uy * inset;
+      auto inside = [&](glm::vec2 inset) {
+        const glm::vec2 a = q.origin + ux * inset.x + uy * inset.y;
+        const glm::vec2 b = q.origin + q.axisX + q.axisY - ux * inset.x - uy * inset.y;
         const glm::vec2 ua = toUnit(a, s.origin, s.axisX, s.axisY), ub = toUnit(b, s.origin, s.axisX, s.axisY);
         return glm::vec4(glm::clamp(glm::min(ua, ub), 0.0f, 1.0f), glm::clamp(glm::max(ua, ub), 0.0f, 1.0f));
       };
-      const glm::vec4 hole = inside(q.radius + 1.0f);
-      if (hole.z > hole.x && hole.w > hole.y) {
+      if (hidden.smallest > 0.0f) {
         s.part = Part::Frame;
-        cutHole(s, hole, inside(1.0f));
+        cutHole(s, inside(hidden.inside), inside(hidden.along));
       }
     }
     quads_.push_back(s);
@@ -318,11 +342,11 @@ void UiRenderer::gatherImage(const Image& image, float scale, glm::vec4 tint) {
   if (!drawn) return;
   noteCovering(q);
   const glm::vec2 pixels(glm::length(q.axisX), glm::length(q.axisY));
-  const float inset = q.radius + 1.0f;
-  if (variantOf(q) == Flat && q.color.a >= 1.0f &&
-      glm::all(glm::greaterThan(pixels, glm::vec2(2.0f * inset + kSmallestInside)))) {
+  const Hidden hidden = hiddenBy(pixels, q.radius, upright(q.axisX, q.axisY));
+  if (variantOf(q) == Flat && q.color.a >= 1.0f && hidden.smallest >= kSmallestInside) {
     // The rounded corners and the soft edges in a frame, the inside filled plainly.
-    cutHole(q, glm::vec4(inset / pixels, 1.0f - inset / pixels), glm::vec4(1.0f / pixels, 1.0f - 1.0f / pixels));
+    cutHole(q, glm::vec4(hidden.inside / pixels, 1.0f - hidden.inside / pixels),
+            glm::vec4(hidden.along / pixels, 1.0f - hidden.along / pixels));
     q.part = Part::Frame;
     quads_.push_back(q);
     q.part = Part::Hole;
