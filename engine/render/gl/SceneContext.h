@@ -131,8 +131,9 @@ class SceneContext : public RenderContext {
   Tiles tilesOf(const glm::vec4& pixels, float grow) const;
   void mark(const Tiles& t);
   // Notes where an opaque mesh may show edges: its box, or its pieces' (MeshParts) when it is large on
-  // screen; the inside of its flat regions only where their depth jumps too much (markSteepFlats).
-  // `whole` is its box in pixels (pixelsOf), on screen.
+  // screen; the inside of its flat regions only where their depth jumps too much (markSteepFlats), of
+  // its round regions only round their outlines (markRoundRims). `whole` is its box in pixels
+  // (pixelsOf), on screen.
   void markNear(const Mesh& mesh, const glm::mat4& model, const RenderingData& data, const glm::vec4& whole);
   // Notes the tiles of the flat regions seen where their depth may jump by `depthJump` across `reach`
   // pixels.
