@@ -129,12 +129,12 @@ std::optional<std::pair<glm::vec3, float>> sphereOf(const Mesh& mesh, size_t t) 
   return std::pair{centre, radius};
 }
 
-// The round region of `triangles`, which lie on about the same sphere, with its rim boxed into `boxes`;
-// nothing when one of their corners strays from the sphere they share.
-std::optional<MeshParts::Round> roundOf(const Mesh& mesh, const std::vector<size_t>& triangles,
-                                        const std::vector<glm::vec3>& centres, std::vector<MeshParts::Box>& boxes) {
+// The round region of `triangles`, which lie on about the same sphere round `centre`, with its rim
+// boxed into `boxes`; nothing when one of their corners strays from the sphere they share.
+std::optional<MeshParts::Round> roundOf(const Mesh& mesh, const std::vector<size_t>& triangles, glm::vec3 centre,
+                                        std::vector<MeshParts::Box>& boxes) {
   MeshParts::Round round;
-  for (const glm::vec3& c : centres) round.center += c / static_cast<float>(centres.size());
+  round.center = centre;
   float sum = 0.0f;
   for (size_t t : triangles)
     for (size_t k = 0; k < 3; ++k) sum += glm::distance(mesh.vertices[mesh.indices[t + k]].position, round.center);
@@ -177,7 +177,7 @@ MeshParts MeshParts::of(const Mesh& mesh) {
   std::map<std::array<long, 7>, std::vector<size_t>> planes;
   struct OnSphere {
     std::vector<size_t> triangles;
-    std::vector<glm::vec3> centres;  // each triangle's own
+    glm::vec3 centres{0.0f};  // the sum of each triangle's own
   };
   std::map<std::array<long, 4>, OnSphere> spheres;
   std::vector<Item> others;
@@ -200,7 +200,7 @@ MeshParts MeshParts::of(const Mesh& mesh) {
         const float by = kSphereStep * size;
         OnSphere& on = spheres[{step(centre.x, by), step(centre.y, by), step(centre.z, by), step(radius, by)}];
         on.triangles.push_back(t);
-        on.centres.push_back(centre);
+        on.centres += centre;
       } else {
         others.push_back(itemOf(mesh, t));
       }
@@ -236,7 +236,8 @@ MeshParts MeshParts::of(const Mesh& mesh) {
   }
   for (const auto& [key, on] : spheres) {
     std::optional<Round> round;
-    if (on.triangles.size() >= kFewestRound) round = roundOf(mesh, on.triangles, on.centres, parts.boxes);
+    if (on.triangles.size() >= kFewestRound)
+      round = roundOf(mesh, on.triangles, on.centres / static_cast<float>(on.triangles.size()), parts.boxes);
     if (round)
       parts.rounds.push_back(*round);
     else

@@ -145,6 +145,27 @@ int differingPixels(const Shot& a, const Shot& b) {
   return n;
 }
 
+// The frame drawn with the outline pass, which runs its material only where the objects may show
+// edges, and again with the material run over the whole picture: they must be the same.
+void expectOutlinesAllFound(RaceWindow& w, const std::string& name) {
+  auto* outline = w.engine->pipeline().findFeature<atlas::OutlineRenderer>();
+  ASSERT_TRUE(outline && outline->pass() && outline->pass()->material());
+  OutlineEverywhere* everywhere = w.engine->pipeline().findFeature<OutlineEverywhere>();
+  if (!everywhere) everywhere = &w.engine->pipeline().addFeature<OutlineEverywhere>(*outline->pass()->material());
+  everywhere->isActive = false;
+  outline->isActive = true;
+  const Shot tiles = w.shot(name);
+  outline->isActive = false;
+  everywhere->isActive = true;
+  const Shot whole = w.redraw(name + "-everywhere");
+  everywhere->isActive = false;
+  outline->isActive = true;
+  ASSERT_EQ(tiles.rgba.size(), whole.rgba.size());
+  const glm::vec4 ink = outline->passSettings.outlineColor;
+  EXPECT_GT(whole.count({0, 0}, {whole.width, whole.height}, ink, 0.02f), 2000) << name << " has outlines";
+  EXPECT_EQ(differingPixels(tiles, whole), 0) << name;
+}
+
 }  // namespace
 
 TEST(RaceScreens, TheAirportAndThePodiumStandOnGroundUnderAHorizon) {
@@ -173,31 +194,6 @@ TEST(RaceScreens, TheAirportAndThePodiumStandOnGroundUnderAHorizon) {
   EXPECT_GT(podium.count(score.lo, score.hi, colors::ink, 0.1f), 300) << "the score is written on its board";
 }
 
-namespace {
-
-// The frame drawn with the outline pass, which runs its material only where the objects may show
-// edges, and again with the material run over the whole picture: they must be the same.
-void expectOutlinesAllFound(RaceWindow& w, const std::string& name) {
-  auto* outline = w.engine->pipeline().findFeature<atlas::OutlineRenderer>();
-  ASSERT_TRUE(outline && outline->pass() && outline->pass()->material());
-  OutlineEverywhere* everywhere = w.engine->pipeline().findFeature<OutlineEverywhere>();
-  if (!everywhere) everywhere = &w.engine->pipeline().addFeature<OutlineEverywhere>(*outline->pass()->material());
-  everywhere->isActive = false;
-  outline->isActive = true;
-  const Shot tiles = w.shot(name);
-  outline->isActive = false;
-  everywhere->isActive = true;
-  const Shot whole = w.redraw(name + "-everywhere");
-  everywhere->isActive = false;
-  outline->isActive = true;
-  ASSERT_EQ(tiles.rgba.size(), whole.rgba.size());
-  const glm::vec4 ink = outline->passSettings.outlineColor;
-  EXPECT_GT(whole.count({0, 0}, {whole.width, whole.height}, ink, 0.02f), 2000) << name << " has outlines";
-  EXPECT_EQ(differingPixels(tiles, whole), 0) << name;
-}
-
-}  // namespace
-
 // The outline pass leaves out the inside of the fields and runs only near the hills, the things
 // standing on the land and the edges of the podium's square: the picture is the same as with the
 // outline found everywhere.
@@ -214,8 +210,8 @@ TEST(RaceScreens, TheOutlinesOfTheLandAndWhatStandsOnItAreAllFound) {
   expectOutlinesAllFound(w, "podium-outlines");
 }
 
-// Inside the menu's turning globe the outline pass runs only round its edge, against the sky; the
-// outline of the globe's far side and of the clouds and the plane in front of it are all there.
+// Inside the menu's turning globe the outline pass runs only round its edge: the globe's outline
+// against the sky, and those of the clouds and the plane in front of it, are all there.
 TEST(RaceScreens, TheMenuGlobesOutlineIsFoundAllRoundIt) {
   RaceWindow w("MainMenu");
   ASSERT_TRUE(w.launched && w.engine);
