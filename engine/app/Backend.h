@@ -36,6 +36,9 @@ class Backend {
   // may change how it draws to keep to its frame rate (the render scale's autoScale). Scripted runs
   // and tests never call it, so their pictures do not depend on the machine's speed.
   virtual void playing() {}
+  // After each frame of the play loop: whether frames now come at the calm rate (a screen left alone
+  // that only drifts). The window may then draw only what changes from one frame to the next.
+  virtual void drawCalmly(bool calm) {}
 };
 
 }  // namespace engine

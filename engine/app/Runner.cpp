@@ -69,6 +69,7 @@ int play(Engine& engine, Backend& backend) {
     const Scene* scene = engine.scenes().active();
     pacer.setFps(
         rate.next(dt, engine.input().anyThisFrame(), scene && scene->calm(), scenes != engine.scenes().switches()));
+    backend.drawCalmly(rate.calm());
     scenes = engine.scenes().switches();
     if (first) {
       backend.ready();

@@ -67,6 +67,7 @@ void BrowserLoop::frame(void* self) {
   const Scene* scene = loop.engine_->scenes().active();
   const uint64_t scenes = loop.engine_->scenes().switches();
   loop.fps_ = loop.rate_.next(dt, loop.engine_->input().anyThisFrame(), scene && scene->calm(), scenes != loop.scenes_);
+  loop.backend_->drawCalmly(loop.rate_.calm());
   loop.scenes_ = scenes;
   if (loop.first_) {
     loop.first_ = false;

@@ -155,6 +155,10 @@ void WebBackend::playing() {
   if (renderer_) renderer_->adaptScale(true);
 }
 
+void WebBackend::drawCalmly(bool calm) {
+  if (renderer_) renderer_->redrawOnlyChanges(calm);
+}
+
 void WebBackend::ready() {
   Log::info("ready: canvas {}x{}, first frame {:.0f} ms after the page began to load", drawable_.x, drawable_.y,
             emscripten_get_now());

@@ -45,6 +45,7 @@ class WebBackend : public Backend {
   // The page is played by hand from now on: the 3D picture's share of the screen follows the frames'
   // drawing time (render.autoScale).
   void playing() override;
+  void drawCalmly(bool calm) override;
   // The 3D picture's share of the screen's width and height now; 0 without a renderer.
   float renderScale() const;
 

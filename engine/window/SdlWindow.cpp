@@ -199,6 +199,8 @@ bool SdlWindow::screenshot(Engine& engine, const std::string& file, std::string&
 
 void SdlWindow::playing() { renderer_->adaptScale(true); }
 
+void SdlWindow::drawCalmly(bool calm) { renderer_->redrawOnlyChanges(calm); }
+
 void SdlWindow::ready() {
   SDL_RaiseWindow(window_);
   Log::info("ready: window \"{}\" {}x{}", options_.title, drawable_.x, drawable_.y);

@@ -32,6 +32,7 @@ class SdlWindow : public Backend {
   int displayRate() const override;
   void ready() override;
   void playing() override;
+  void drawCalmly(bool calm) override;
 
   const gl::Renderer& renderer() const { return *renderer_; }
 

@@ -221,6 +221,27 @@ TEST(RaceScreens, TheMenuGlobesOutlineIsFoundAllRoundIt) {
   }
 }
 
+// A menu left alone is drawn again only where it changes (the plane going round the globe, the clouds,
+// the hand of the spin hint): every frame so drawn is the same to the byte as the frame drawn whole.
+TEST(RaceScreens, AMenuLeftAloneDrawnOnlyWhereItChangesIsTheWholeFrame) {
+  RaceWindow w("MainMenu");
+  ASSERT_TRUE(w.launched && w.engine);
+  w.seconds(1.0f);
+  for (int i = 0; i < 4; ++i) {
+    w.backend->drawCalmly(true);
+    w.backend->present(*w.engine);  // whole, the first after a frame drawn otherwise
+    for (int k = 0; k < 3; ++k) {
+      w.seconds(0.3f);
+      w.backend->present(*w.engine);  // in part
+    }
+    const Shot part = w.redraw("menu-calm-" + std::to_string(i));
+    w.backend->drawCalmly(false);
+    const Shot whole = w.redraw("menu-whole-" + std::to_string(i));
+    ASSERT_EQ(part.rgba.size(), whole.rgba.size());
+    EXPECT_EQ(differingPixels(part, whole), 0) << "frame " << i;
+  }
+}
+
 TEST(RaceScreens, AMissShowsItsCrossOnALightDiscAndASpentJokerIsGrey) {
   RaceWindow w;
   ASSERT_TRUE(w.ok());

@@ -122,6 +122,7 @@ const LabelCache::Label& LabelCache::get(const Text& text, float scale, glm::ive
 
 void LabelCache::render(Entry& e) {
   ++e.label.revision;
+  e.label.drawing = ++drawings_;
   const Key& k = e.key;
   const int o = k.outline;
   const TextLayout layout =

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 #include <unordered_map>
@@ -37,6 +38,7 @@ class LabelCache {
     // texture's lower-left corner.
     glm::ivec3 caret{0};
     int revision = 0;  // how many times it was drawn
+    uint64_t drawing = 0;  // which drawing of any label its texture holds: each one is new
   };
 
   LabelCache(const Api& gl, const Fonts& fonts) : gl_(gl), fonts_(fonts) {}
@@ -74,6 +76,7 @@ class LabelCache {
   const Api& gl_;
   const Fonts& fonts_;
   std::unordered_map<const Text*, Entry> labels_;
+  uint64_t drawings_ = 0;
 };
 
 }  // namespace engine::gl

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/gl/Fonts.h"
+#include "engine/render/gl/FrameDamage.h"
 #include "engine/render/gl/LabelCache.h"
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/SceneContext.h"
@@ -31,15 +32,20 @@ Renderer::Renderer(const Api& gl)
       scene_(std::make_unique<SceneImages>(gl)),
       temporaries_(std::make_unique<TemporaryImages>(gl)),
       context_(std::make_unique<SceneContext>(
-          gl, SceneContext::Resources{*shaders_, *textures_, *meshes_, *scene_, *temporaries_})) {}
+          gl, SceneContext::Resources{*shaders_, *textures_, *meshes_, *scene_, *temporaries_})),
+      damage_(std::make_unique<FrameDamage>()) {}
 
-Renderer::~Renderer() { freeImage(gl_, capture_); }
+Renderer::~Renderer() {
+  freeImage(gl_, capture_);
+  freeImage(gl_, frame_);
+}
 
 void Renderer::bindEngine(Engine& engine) {
   if (boundResources_ == &engine.resources()) return;
   // Another engine: its pictures and fonts are not the ones cached.
   boundResources_ = &engine.resources();
   textures_->clear();
+  damage_->forget();
   ui_.reset();
   labels_.reset();
   fonts_ = std::make_unique<Fonts>(engine.resources().root());
@@ -49,7 +55,7 @@ void Renderer::bindEngine(Engine& engine) {
   engine.pipeline().device = DeviceConventions{};
 }
 
-void Renderer::draw(Engine& engine, Output output) {
+void Renderer::draw(Engine& engine, Output output, bool changesOnly) {
   bindEngine(engine);
   ui_->prepare(engine, output.size);
   scene_->resize(scale_.sceneSize(output.size));
@@ -60,6 +66,29 @@ void Renderer::draw(Engine& engine, Output output) {
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   context_->prepare(engine, output, ui_->coveredRect());
+  std::vector<PixelRect> clips;  // none: everywhere
+  if (changesOnly) {
+    if (cameras_.size() != 1 || scene_->size() != output.size || context_->passReach() < 0) {
+      damage_->forget();
+    } else {
+      // A changed pixel changes the outlines as far as the passes read round it; changed places that
+      // nearly touch are drawn again as one.
+      const int reach = context_->passReach() + 1;
+      FrameRecord frame;
+      frame.screen = output.size;
+      frame.gap = 2 * reach;
+      context_->record(*cameras_.front(), reach, frame);
+      frame.quads = ui_->quads();
+      clips = damage_->next(std::move(frame));
+      if (clips.empty()) {
+        temporaries_->endFrame();
+        return;  // the image holds this frame already
+      }
+      if (clips.size() == 1 && clips.front() == PixelRect{{0, 0}, output.size}) clips.clear();
+    }
+  }
+  // The image holds the frame before: only the changed rectangles are drawn again.
+  context_->setClips(clips);
   ImageDesc desc;
   desc.width = scene_->size().x;
   desc.height = scene_->size().y;
@@ -70,17 +99,35 @@ void Renderer::draw(Engine& engine, Output output) {
   gl_.BindFramebuffer(GL_FRAMEBUFFER, output.fbo);
   if (!context_->pictureShown()) {
     const float black[4] = {0, 0, 0, 1};
-    gl_.ClearBufferfv(GL_COLOR, 0, black);
+    context_->inClips(SceneContext::kEverywhere, [&] { gl_.ClearBufferfv(GL_COLOR, 0, black); });
   }
-  ui_->draw();
+  ui_->draw(clips);
+  context_->setClips({});
   temporaries_->endFrame();
 }
 
 void Renderer::render(Engine& engine, glm::ivec2 size) {
   using clock = std::chrono::steady_clock;
   const auto start = clock::now();
-  draw(engine, Output{0, glm::max(size, glm::ivec2(1))});
-  shownSize_ = glm::max(size, glm::ivec2(1));
+  const glm::ivec2 shown = glm::max(size, glm::ivec2(1));
+  if (onlyChanges_) {
+    if (frame_.width != shown.x || frame_.height != shown.y) {
+      freeImage(gl_, frame_);
+      frame_ = makeImage(gl_, shown.x, shown.y, true, false);
+      damage_->forget();
+    }
+    draw(engine, Output{frame_.fbo, shown}, true);
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl_.BlitFramebuffer(0, 0, shown.x, shown.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    frameShown_ = true;
+  } else {
+    frameShown_ = false;
+    damage_->forget();
+    draw(engine, Output{0, shown}, false);
+  }
+  shownSize_ = shown;
   if (adapting_ && !timedOutside_ && scale_.config().automatic) {
     // The frame's drawing is timed to its end, not to when the device took the last command.
     gl_.Finish();
@@ -100,15 +147,20 @@ void Renderer::frameShown(double seconds) {
 bool Renderer::capture(Engine& engine, std::vector<uint8_t>& rgba, glm::ivec2& size) {
   size = shownSize_;
   if (size.x <= 0 || size.y <= 0) return false;
-  if (capture_.width != size.x || capture_.height != size.y) {
-    freeImage(gl_, capture_);
-    capture_ = makeImage(gl_, size.x, size.y, true, false);
-  }
   while (gl_.GetError() != GL_NO_ERROR) {
   }
-  draw(engine, Output{capture_.fbo, size});
+  // A frame drawn in part is in its image whole.
+  GLuint from = frame_.fbo;
+  if (!frameShown_) {
+    if (capture_.width != size.x || capture_.height != size.y) {
+      freeImage(gl_, capture_);
+      capture_ = makeImage(gl_, size.x, size.y, true, false);
+    }
+    draw(engine, Output{capture_.fbo, size}, false);
+    from = capture_.fbo;
+  }
   std::vector<uint8_t> bottomUp(static_cast<size_t>(size.x) * size.y * 4);
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, capture_.fbo);
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
   gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
   gl_.ReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);

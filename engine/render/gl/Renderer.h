@@ -17,6 +17,7 @@ class Resources;
 namespace engine::gl {
 
 class Fonts;
+class FrameDamage;
 class LabelCache;
 class MeshCache;
 class SceneContext;
@@ -29,6 +30,8 @@ class UiRenderer;
 // scale's share of the screen), the last camera's picture onto the window (through the last full-screen
 // pass when a pass draws it there, the outlines say, or else copied), then the user interface at the
 // window's own resolution. What an opaque part of the user interface covers is left out of the 3D view.
+// A screen left alone (redrawOnlyChanges) is drawn into an image of its own, again only where it
+// changes.
 class Renderer {
  public:
   explicit Renderer(const Api& gl);
@@ -38,8 +41,8 @@ class Renderer {
 
   // Draws the frame into the default framebuffer of `size` pixels.
   void render(Engine& engine, glm::ivec2 size);
-  // Draws the last frame again into an image and reads it back, RGBA with the top row first: what the
-  // window showed, as the engine has not moved on since.
+  // Draws the last frame again into an image (or takes the image of a frame drawn in part) and reads it
+  // back, RGBA with the top row first: what the window showed, as the engine has not moved on since.
   bool capture(Engine& engine, std::vector<uint8_t>& rgba, glm::ivec2& size);
 
   const LabelCache* labels() const { return labels_.get(); }
@@ -52,10 +55,15 @@ class Renderer {
   // in its own): after each frame shown, the seconds since the one before. From the first call on the
   // render scale follows these times instead of the drawing's own, which cannot see that work.
   void frameShown(double seconds);
+  // While on (a menu left alone), a frame is drawn into an image of its own and only where it differs
+  // from the one before (FrameDamage), then shown whole; a frame that cannot be cut (more than one
+  // camera, the 3D picture at a share of the screen, a pass that reads whole images) is drawn whole.
+  void redrawOnlyChanges(bool on) { onlyChanges_ = on; }
 
  private:
   void bindEngine(Engine& engine);
-  void draw(Engine& engine, Output output);
+  // With `changesOnly`, only where the frame differs from the one before on the same output.
+  void draw(Engine& engine, Output output, bool changesOnly);
 
   const Api& gl_;
   std::unique_ptr<ShaderLibrary> shaders_;
@@ -75,6 +83,10 @@ class Renderer {
   bool timedOutside_ = false;  // frameShown() gives the times
   Image capture_;
   uint64_t frames_ = 0;
+  bool onlyChanges_ = false;
+  Image frame_;  // the frame drawn in part
+  bool frameShown_ = false;  // the last frame shown is in frame_
+  std::unique_ptr<FrameDamage> damage_;
 };
 
 }  // namespace engine::gl

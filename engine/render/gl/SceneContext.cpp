@@ -17,6 +17,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderingData.h"
 #include "engine/render/ShaderProperty.h"
+#include "engine/render/gl/FrameDamage.h"
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/ShaderLibrary.h"
 #include "engine/render/gl/TextureCache.h"
@@ -158,6 +159,8 @@ void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
   output_ = output;
   covered_ = covered;
   shown_ = false;
+  passReach_ = reachSoFar_;
+  reachSoFar_ = 0;
   // The 3D view is left out a little inside what is covered, in the scene's own pixels.
   sceneCovered_ = throughCovered_ = {};
   if (!covered.empty()) {
@@ -168,6 +171,45 @@ void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
     // A smaller picture is read smoothly when stretched: it must hold a pixel or two into the covered part.
     throughCovered_.lo = glm::ivec2(glm::ceil(glm::vec2(covered.lo) * toScene)) + 2;
     throughCovered_.hi = glm::ivec2(glm::floor(glm::vec2(covered.hi) * toScene)) - 2;
+  }
+}
+
+void SceneContext::setScissor(const PixelRect& r) const {
+  gl_.Enable(GL_SCISSOR_TEST);
+  gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
+}
+
+void SceneContext::record(const Camera& camera, int margin, FrameRecord& frame) const {
+  frame.view = camera.worldToCameraMatrix();
+  frame.projection = camera.projectionMatrix();
+  frame.background = camera.backgroundColor;
+  frame.clears = camera.clearColor;
+  frame.light = light_;
+  if (light_) {
+    frame.lightDirection = light_->direction();
+    frame.lightColor = light_->color * light_->intensity;
+    frame.ambient = light_->ambient;
+  }
+  frame.globals = pipeline_->globals();
+  frame.covered = sceneCovered_;
+  frame.whole = !particles_.empty();
+  const glm::mat4 clip = frame.projection * frame.view;
+  const glm::ivec2 size = res_.scene.size();
+  for (const MeshRenderer* r : renderers_) {
+    FrameRecord::Mesh m;
+    m.renderer = r;
+    m.mesh = r->mesh.get();
+    m.version = r->mesh->version();
+    m.model = r->object().transform().localToWorld();
+    m.backdrop = r->backdrop;
+    for (size_t i = 0; i < r->mesh->subMeshCount(); ++i)
+      if (const Material* mat = r->material(i))
+        m.materials.push_back({mat, mat->shader(), mat->transparent, mat->values()});
+    const glm::vec4 p = pixelsOf(r->mesh->bounds().center, r->mesh->bounds().extent, clip * m.model);
+    if (p.x <= p.z)
+      m.pixels = {glm::clamp(glm::ivec2(glm::floor(glm::vec2(p))) - margin, glm::ivec2(0), size),
+                  glm::clamp(glm::ivec2(glm::ceil(glm::vec2(p.z, p.w))) + margin, glm::ivec2(0), size)};
+    frame.meshes.push_back(std::move(m));
   }
 }
 
@@ -203,25 +245,24 @@ void SceneContext::beginCamera(const RenderingData& data, PassInput inputs) {
   gl_.DrawBuffers(2, both);
   gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   gl_.DepthMask(GL_TRUE);
-  if (data.camera->clearColor) {
-    gl_.ClearBufferfv(GL_COLOR, 0, glm::value_ptr(data.camera->backgroundColor));
-  } else if (firstCamera_) {
-    // Nothing was drawn before the first camera: it draws over black.
-    const float black[4] = {0, 0, 0, 1};
-    gl_.ClearBufferfv(GL_COLOR, 0, black);
-  }
-  // Where nothing is drawn the surface faces the camera: no normal edges against the sky.
-  const glm::vec4 facing(0.5f, 0.5f, 1.0f, 1.0f);
-  gl_.ClearBufferfv(GL_COLOR, 1, glm::value_ptr(facing));
-  const float far = 1.0f;
-  gl_.ClearBufferfv(GL_DEPTH, 0, &far);
+  inClips(kEverywhere, [&] {
+    if (data.camera->clearColor) {
+      gl_.ClearBufferfv(GL_COLOR, 0, glm::value_ptr(data.camera->backgroundColor));
+    } else if (firstCamera_) {
+      // Nothing was drawn before the first camera: it draws over black.
+      const float black[4] = {0, 0, 0, 1};
+      gl_.ClearBufferfv(GL_COLOR, 0, black);
+    }
+    // Where nothing is drawn the surface faces the camera: no normal edges against the sky.
+    const glm::vec4 facing(0.5f, 0.5f, 1.0f, 1.0f);
+    gl_.ClearBufferfv(GL_COLOR, 1, glm::value_ptr(facing));
+    const float far = 1.0f;
+    gl_.ClearBufferfv(GL_DEPTH, 0, &far);
+  });
   if (!sceneCovered_.empty()) {
     // Under what the user interface covers the depth starts nearest: no object passes there.
     const float nearest = 0.0f;
-    gl_.Enable(GL_SCISSOR_TEST);
-    gl_.Scissor(sceneCovered_.lo.x, sceneCovered_.lo.y, sceneCovered_.size().x, sceneCovered_.size().y);
-    gl_.ClearBufferfv(GL_DEPTH, 0, &nearest);
-    gl_.Disable(GL_SCISSOR_TEST);
+    inClips(sceneCovered_, [&] { gl_.ClearBufferfv(GL_DEPTH, 0, &nearest); });
   }
   const GLenum colorOnly[2] = {GL_COLOR_ATTACHMENT0,
                                has(inputs, PassInput::Normal) ? GLenum(GL_COLOR_ATTACHMENT1) : GLenum(GL_NONE)};
@@ -330,6 +371,12 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   const glm::vec4 pixels = pixelsOf(mesh.bounds().center, mesh.bounds().extent, clip * model);
   if (underCover(pixels)) return;
   if (!transparent && !r.backdrop && pixels.x <= pixels.z) markNear(mesh, model, data, pixels);
+  // Drawing within clips, only into those it reaches (its marks for the outlines stay all the same).
+  PixelRect area = kEverywhere;
+  if (!clips_.empty()) {
+    if (pixels.x > pixels.z) return;
+    area = {glm::ivec2(glm::floor(glm::vec2(pixels))) - 1, glm::ivec2(glm::ceil(glm::vec2(pixels.z, pixels.w))) + 1};
+  }
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   gl_.BindVertexArray(b.vao);
@@ -344,8 +391,10 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
     gl_.UniformMatrix4fv(program->location(ids().objectToWorld), 1, GL_FALSE, glm::value_ptr(model));
     gl_.UniformMatrix3fv(program->location(ids().normalMatrix), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     const Mesh::SubMesh sm = mesh.subMesh(i);
-    gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(static_cast<size_t>(sm.first) * sizeof(uint32_t)));
+    inClips(area, [&] {
+      gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(sm.first) * sizeof(uint32_t)));
+    });
   }
 }
 
@@ -427,14 +476,11 @@ void SceneContext::copyDepthFor(const RenderingData& data) {
   gl_.DepthMask(GL_TRUE);
   gl_.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   gl_.Disable(GL_BLEND);
-  gl_.Enable(GL_SCISSOR_TEST);
-  gl_.Scissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
   gl_.UseProgram(program->id());
   int unit = 0;
   bindTexture(*program, ids().depthTexture, res_.scene.depth(), unit);
   gl_.BindVertexArray(emptyVao_);
-  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
-  gl_.Disable(GL_SCISSOR_TEST);
+  inClips({lo, hi}, [&] { gl_.DrawArrays(GL_TRIANGLES, 0, 3); });
   gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   gl_.DepthFunc(GL_LEQUAL);
 }
@@ -763,21 +809,17 @@ void SceneContext::drawFullScreen(const Target& source, const Target& destinatio
   const PixelRect everywhere{{0, 0}, s};
   const std::span<const PixelRect> regions =
       skip.empty() ? std::span<const PixelRect>(&everywhere, 1) : std::span<const PixelRect>(around);
-  if (!skip.empty()) gl_.Enable(GL_SCISSOR_TEST);
   gl_.BindVertexArray(emptyVao_);
   const char* defines = scaled ? "SCALED" : "";
+  auto drawIn = [&](const PixelRect& r) { inClips(r, [&] { gl_.DrawArrays(GL_TRIANGLES, 0, 3); }); };
   if (!spans) {
     if (bindFullScreen(source, material, defines))
-      for (const PixelRect& r : regions) {
-        if (r.empty()) continue;
-        if (!skip.empty()) gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
-        gl_.DrawArrays(GL_TRIANGLES, 0, 3);
-      }
+      for (const PixelRect& r : regions)
+        if (!r.empty()) drawIn(skip.empty() ? kEverywhere : r);
   } else {
     // The material near the objects, a plain copy away from them: the whole image's triangle cut to each
     // rectangle of tiles. Cut by the scissor, whole blocks of pixels are drawn once each, where two
     // triangles of a rectangle would share their diagonal's pixels.
-    gl_.Enable(GL_SCISSOR_TEST);
     const glm::vec2 toDestination = glm::vec2(s) / glm::vec2(res_.scene.size());
     auto toPixels = [&](glm::ivec2 tile) {
       return glm::min(glm::ivec2(glm::round(glm::vec2(tile * kTile) * toDestination)), s);
@@ -788,15 +830,13 @@ void SceneContext::drawFullScreen(const Target& source, const Target& destinatio
         for (const PixelRect& r : regions) {
           const glm::ivec2 a = glm::max(lo, r.lo), b = glm::min(hi, r.hi);
           if (b.x <= a.x || b.y <= a.y) continue;
-          gl_.Scissor(a.x, a.y, b.x - a.x, b.y - a.y);
-          gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+          drawIn({a, b});
         }
       }
     };
     if (!nearRects_.empty() && bindFullScreen(source, material, defines)) inRects(nearRects_);
     if (!farRects_.empty() && bindFullScreen(source, nullptr, defines)) inRects(farRects_);
   }
-  gl_.Disable(GL_SCISSOR_TEST);
   gl_.BindVertexArray(0);
 }
 
@@ -819,12 +859,19 @@ void SceneContext::blit(const RenderCommand& c) {
     const bool scaled = s != output_.size;
     if (lastCamera_ && (!scaled || !c.material)) {
       // The picture goes straight onto the output: no copy of it is left to make.
+      // Run near the objects a material reads that far round each pixel; run everywhere, or stretched
+      // onto an output of another size, it may read anywhere.
+      if (scaled || (c.material && c.nearObjects < 0))
+        reachSoFar_ = -1;
+      else if (c.material && reachSoFar_ >= 0)
+        reachSoFar_ = std::max(reachSoFar_, c.nearObjects);
       drawFullScreen(src, output, c.material, covered_, {c.nearObjects, c.nearDepthJump, c.nearNormalJump});
       onOutput_ = true;
       shown_ = true;
       return;
     }
     if (!lastCamera_ && !c.material && c.source.kind == RenderTarget::Kind::CameraColor) return;
+    reachSoFar_ = -1;
     // Through the material at the picture's own size first: for a camera drawn under later ones, whose
     // picture stays in the scene's colour for them, or for a smaller picture, stretched to the output
     // afterwards.
@@ -847,6 +894,7 @@ void SceneContext::blit(const RenderCommand& c) {
     res_.temporaries.release(ids().targetCopy);
     return;
   }
+  reachSoFar_ = -1;
   const Target dst = resolve(c.destination);
   if (!dst.fbo) {
     Log::error("A full-screen draw names an image that does not exist");

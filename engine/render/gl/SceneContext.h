@@ -14,6 +14,7 @@
 #include "engine/render/gl/UiRenderer.h"
 
 namespace engine {
+class Camera;
 class Engine;
 class Light;
 class Material;
@@ -26,6 +27,7 @@ struct RenderCommand;
 
 namespace engine::gl {
 
+struct FrameRecord;
 class MeshCache;
 class Program;
 class ShaderLibrary;
@@ -66,6 +68,23 @@ class SceneContext : public RenderContext {
   void drawTransparents(const RenderingData& data) override;
   void endCamera(const RenderingData& data) override;
   void execute(const CommandBuffer& cmd) override;
+
+  // Draws from now on only inside `clips` (output pixels; none: everywhere). The scene's images keep
+  // what was drawn before outside them, so this is for a frame at the output's own size.
+  void setClips(std::vector<PixelRect> clips) { clips_ = std::move(clips); }
+  // Calls `draw` once for each clip that `area` reaches into, with the scissor on the part of `area`
+  // inside it; once with the scissor on `area` when there are no clips (none at all for kEverywhere).
+  // The scissor is off afterwards.
+  template <class Draw>
+  void inClips(const PixelRect& area, Draw&& draw) const;
+  static constexpr PixelRect kEverywhere{{0, 0}, {1 << 30, 1 << 30}};
+  // What this frame draws, for telling it from the one before: the camera's view, the light, and each
+  // mesh with the pixels it may change (`margin` more all round).
+  void record(const Camera& camera, int margin, FrameRecord& frame) const;
+  // How far, in pixels, the last frame's full-screen draws read around a pixel: -1 when one of them
+  // read or wrote whole images (a smaller copy, another camera's, a material run everywhere), which a
+  // clip cannot cut.
+  int passReach() const { return passReach_; }
 
   // Milliseconds of processor time spent in each named profiling scope during its last run.
   const std::map<std::string, double, std::less<>>& scopes() const { return scopeMillis_; }
@@ -174,6 +193,9 @@ class SceneContext : public RenderContext {
   PixelRect sceneCovered_;    // scene pixels the 3D view need not reach
   PixelRect throughCovered_;  // scene pixels a smaller picture drawn through a pass need not reach
   bool firstCamera_ = true, lastCamera_ = true;
+  void setScissor(const PixelRect& r) const;
+  std::vector<PixelRect> clips_;
+  int passReach_ = 0, reachSoFar_ = 0;
   bool onOutput_ = false;  // the camera's picture is on the output and its later objects go there
   bool shown_ = false;
   // Where the opaque objects drawn may show edges, in the scene's pixels; and the tiles of the scene's
@@ -193,5 +215,24 @@ class SceneContext : public RenderContext {
   std::map<std::string, double, std::less<>> scopeMillis_;
   bool warnedFeedback_ = false, warnedTarget_ = false;
 };
+
+template <class Draw>
+void SceneContext::inClips(const PixelRect& area, Draw&& draw) const {
+  if (clips_.empty()) {
+    if (area == kEverywhere) {
+      gl_.Disable(GL_SCISSOR_TEST);
+    } else {
+      setScissor(area);
+    }
+    draw();
+  }
+  for (const PixelRect& c : clips_) {
+    const PixelRect r{glm::max(area.lo, c.lo), glm::min(area.hi, c.hi)};
+    if (r.empty()) continue;
+    setScissor(r);
+    draw();
+  }
+  gl_.Disable(GL_SCISSOR_TEST);
+}
 
 }  // namespace engine::gl

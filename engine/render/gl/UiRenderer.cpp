@@ -145,7 +145,7 @@ void UiRenderer::prepare(Engine& engine, glm::ivec2 screen) {
   for (const Canvas* c : engine.events().canvases()) gatherCanvas(engine, *c);
 }
 
-void UiRenderer::draw() {
+void UiRenderer::draw(const std::vector<PixelRect>& clips) {
   if (quads_.empty()) return;
   gl_.Viewport(0, 0, static_cast<GLsizei>(screen_.x), static_cast<GLsizei>(screen_.y));
   gl_.Disable(GL_DEPTH_TEST);
@@ -157,7 +157,22 @@ void UiRenderer::draw() {
   gl_.BindVertexArray(vao_);
   bound_ = nullptr;
   blending_ = true;
-  for (const Quad& q : quads_) drawQuad(q);
+  const glm::ivec2 screen(screen_);
+  for (const Quad& q : quads_) {
+    if (clips.empty()) {
+      drawQuad(q);
+      continue;
+    }
+    const PixelRect p = pixelsOf(q, screen);
+    for (const PixelRect& c : clips) {
+      const PixelRect r{glm::max(p.lo, c.lo), glm::min(p.hi, c.hi)};
+      if (r.empty()) continue;
+      gl_.Enable(GL_SCISSOR_TEST);
+      gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
+      drawQuad(q);
+    }
+  }
+  gl_.Disable(GL_SCISSOR_TEST);
   gl_.BindVertexArray(0);
   gl_.Disable(GL_BLEND);
 }
@@ -191,6 +206,17 @@ void UiRenderer::gatherCanvas(Engine& engine, const Canvas& canvas) {
       gatherText(*text, scale, caretOf, now);
     }
   }
+}
+
+PixelRect UiRenderer::pixelsOf(const Quad& q, glm::ivec2 screen) {
+  glm::vec2 lo = q.origin, hi = q.origin;
+  for (const glm::vec2& c : {q.origin + q.axisX, q.origin + q.axisY, q.origin + q.axisX + q.axisY}) {
+    lo = glm::min(lo, c);
+    hi = glm::max(hi, c);
+  }
+  // A pixel more all round for where the rasterizer rounds.
+  return {glm::clamp(glm::ivec2(glm::floor(lo)) - 1, glm::ivec2(0), screen),
+          glm::clamp(glm::ivec2(glm::ceil(hi)) + 1, glm::ivec2(0), screen)};
 }
 
 UiRenderer::Variant UiRenderer::variantOf(const Quad& q) {
@@ -403,6 +429,7 @@ void UiRenderer::gatherText(const Text& text, float scale, const InputField* car
     q.axisY = toScreen(world, lo + glm::vec2(0.0f, labelSize.y), scale) - q.origin;
     q.color = glm::vec4(1.0f, 1.0f, 1.0f, text.color.a);
     q.texture = label.texture;
+    q.drawing = label.drawing;
     quads_.push_back(q);
   }
   if (caretOf && std::fmod(realtime, kBlink) < kBlink * 0.5) {

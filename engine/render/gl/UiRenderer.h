@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct PixelRect {
   glm::ivec2 lo{0}, hi{0};
   bool empty() const { return hi.x <= lo.x || hi.y <= lo.y; }
   glm::ivec2 size() const { return hi - lo; }
+  bool operator==(const PixelRect&) const = default;
 };
 
 // Draws every active canvas over the 3D view, lowest sortOrder first and, within a canvas, in hierarchy
@@ -50,19 +52,14 @@ class UiRenderer {
   // Gathers the frame's rectangles for a screen of `screen` pixels; labels whose text changed are drawn
   // into their textures here.
   void prepare(Engine& engine, glm::ivec2 screen);
-  // Draws what prepare gathered into the bound framebuffer.
-  void draw();
+  // Draws what prepare gathered into the bound framebuffer; with `clips`, only inside them.
+  void draw(const std::vector<PixelRect>& clips = {});
   // The screen rectangle under an opaque image of this frame, or empty.
   const PixelRect& coveredRect() const { return covered_; }
 
-  // How buttons show their state: the target graphic's colour is multiplied by these.
-  static constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
-  static constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
-
- private:
-  enum Variant { Flat, Picture, Shadow, Fill, Opaque, kVariants };
   // What of its rectangle a quad draws: all of it, all but its hole, or only its hole.
   enum class Part { Whole, Frame, Hole };
+  // One rectangle drawn, in the order of drawing.
   struct Quad {
     glm::vec2 origin, axisX, axisY;  // pixels
     glm::vec4 color{1.0f};
@@ -77,7 +74,20 @@ class UiRenderer {
     // (the same as `hole` where the quad is turned: a plain rectangle).
     Part part = Part::Whole;
     glm::vec4 hole{0.0f}, edge{0.0f};
+    uint64_t drawing = 0;  // a label's: which drawing of it the texture holds (LabelCache::Label)
+    bool operator==(const Quad&) const = default;
   };
+  // The frame's rectangles, gathered by prepare.
+  const std::vector<Quad>& quads() const { return quads_; }
+  // The screen pixels a rectangle may touch.
+  static PixelRect pixelsOf(const Quad& q, glm::ivec2 screen);
+
+  // How buttons show their state: the target graphic's colour is multiplied by these.
+  static constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
+  static constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+ private:
+  enum Variant { Flat, Picture, Shadow, Fill, Opaque, kVariants };
   struct Uniforms {
     GLint origin, axisX, axisY, screen, uvRect, texture, color, size, radius, blur, fill, fillAmount, hole, edge;
   };
