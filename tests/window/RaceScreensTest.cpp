@@ -221,24 +221,28 @@ TEST(RaceScreens, TheMenuGlobesOutlineIsFoundAllRoundIt) {
   }
 }
 
-// A menu left alone is drawn again only where it changes (the plane going round the globe, the clouds,
-// the hand of the spin hint): every frame so drawn is the same to the byte as the frame drawn whole.
-TEST(RaceScreens, AMenuLeftAloneDrawnOnlyWhereItChangesIsTheWholeFrame) {
-  RaceWindow w("MainMenu");
-  ASSERT_TRUE(w.launched && w.engine);
-  w.seconds(1.0f);
-  for (int i = 0; i < 4; ++i) {
-    w.backend->drawCalmly(true);
-    w.backend->present(*w.engine);  // whole, the first after a frame drawn otherwise
-    for (int k = 0; k < 3; ++k) {
-      w.seconds(0.3f);
-      w.backend->present(*w.engine);  // in part
+// A screen left alone is drawn again only where it changes (in the main menu the plane going round the
+// globe, the clouds and the hand of the spin hint; the start screen's and the character screen's
+// drifting scenery): every frame so drawn is the same to the byte as the frame drawn whole.
+TEST(RaceScreens, AScreenLeftAloneDrawnOnlyWhereItChangesIsTheWholeFrame) {
+  for (const char* scene : {"MainMenu", "StartMenu", "CharSelection"}) {
+    RaceWindow w(scene);
+    ASSERT_TRUE(w.launched && w.engine) << scene;
+    w.seconds(1.0f);
+    for (int i = 0; i < 3; ++i) {
+      w.backend->drawCalmly(true);
+      w.backend->present(*w.engine);  // whole, the first after a frame drawn otherwise
+      for (int k = 0; k < 3; ++k) {
+        w.seconds(0.3f);
+        w.backend->present(*w.engine);  // in part
+      }
+      const std::string name = std::string(scene) + "-" + std::to_string(i);
+      const Shot part = w.redraw(name + "-calm");
+      w.backend->drawCalmly(false);
+      const Shot whole = w.redraw(name + "-whole");
+      ASSERT_EQ(part.rgba.size(), whole.rgba.size());
+      EXPECT_EQ(differingPixels(part, whole), 0) << name;
     }
-    const Shot part = w.redraw("menu-calm-" + std::to_string(i));
-    w.backend->drawCalmly(false);
-    const Shot whole = w.redraw("menu-whole-" + std::to_string(i));
-    ASSERT_EQ(part.rgba.size(), whole.rgba.size());
-    EXPECT_EQ(differingPixels(part, whole), 0) << "frame " << i;
   }
 }
 
