@@ -38,7 +38,7 @@ class Backend {
   virtual void playing() {}
   // After each frame of the play loop: whether frames now come at the calm rate (a screen left alone
   // that only drifts). The window may then draw only what changes from one frame to the next.
-  virtual void drawCalmly(bool calm) {}
+  virtual void drawCalmly(bool) {}
 };
 
 }  // namespace engine

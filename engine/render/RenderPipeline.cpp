@@ -32,15 +32,18 @@ RenderPipeline::~RenderPipeline() = default;
 
 RendererFeature& RenderPipeline::addFeature(std::unique_ptr<RendererFeature> feature) {
   features_.push_back(std::move(feature));
+  ++revision_;
   features_.back()->create();
   return *features_.back();
 }
 
 void RenderPipeline::removeFeature(const RendererFeature& feature) {
   std::erase_if(features_, [&](const auto& f) { return f.get() == &feature; });
+  ++revision_;
 }
 
 void RenderPipeline::recreateFeatures() {
+  ++revision_;
   for (auto& f : features_) f->create();
 }
 

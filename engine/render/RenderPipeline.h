@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,8 @@ class RenderPipeline {
   // Creates every add-on again, so that changed settings take effect.
   void recreateFeatures();
   const std::vector<std::unique_ptr<RendererFeature>>& features() const { return features_; }
+  // Counts the add-ons added, removed and made anew: a pass's own values are taken as they were made.
+  uint64_t revision() const { return revision_; }
 
   void renderCamera(const Camera& camera, RenderContext& context, const ImageDesc& target);
 
@@ -64,6 +67,7 @@ class RenderPipeline {
   void runStage(RenderStage stage, RenderContext& context, const RenderingData& data);
 
   std::vector<std::unique_ptr<RendererFeature>> features_;
+  uint64_t revision_ = 0;
   CameraRenderer queue_;
   CommandBufferPool pool_;
   ShaderValues globals_;

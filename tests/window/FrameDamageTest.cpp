@@ -1,11 +1,11 @@
 // Where a frame differs from the one before: the rectangles of the user interface and the meshes that
 // changed, joined when near each other, and the whole screen when the view, the light or the screen
 // changed, when nothing is known of the frame before, or when particles are drawn.
-#include "engine/render/gl/FrameDamage.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "engine/render/gl/FrameDamage.h"
 
 namespace {
 
@@ -25,10 +25,13 @@ UiRenderer::Quad quad(glm::vec2 at, glm::vec2 size, glm::vec4 color = glm::vec4(
   return q;
 }
 
-FrameRecord::Mesh mesh(PixelRect pixels, glm::vec3 position) {
-  FrameRecord::Mesh m;
+FrameRecord::MeshDrawn mesh(PixelRect pixels, glm::vec3 position) {
+  FrameRecord::MeshDrawn m;
   m.model[3] = glm::vec4(position, 1.0f);
   m.pixels = pixels;
+  engine::ShaderValues values;
+  values.set("_Color", glm::vec4(1.0f));
+  m.materials.push_back({nullptr, "Lit", false, values});
   return m;
 }
 
@@ -37,6 +40,7 @@ FrameRecord menu() {
   FrameRecord f;
   f.screen = kScreen;
   f.gap = 6;
+  f.active = {true};
   f.quads = {quad({20, 800}, {500, 120}), quad({100, 40}, {340, 100}), quad({200, 500}, {60, 60})};
   f.meshes = {mesh({{60, 300}, {480, 700}}, {0, 0, 12}), mesh({{0, 650}, {100, 740}}, {-2, 1, 10}),
               mesh({{400, 440}, {500, 500}}, {2, 0, 9})};
@@ -80,6 +84,31 @@ TEST(FrameDamage, WhatMovedIsDrawnAgainWhereItWasAndWhereItIsJoinedWhenNear) {
   EXPECT_EQ(d.next(g), (std::vector<PixelRect>{{{229, 499}, {340, 561}}}));
 }
 
+// Any change of what a mesh or a rectangle shows, where nothing moves, is drawn again where it is.
+TEST(FrameDamage, WhatAMeshOrARectangleShowsChangesJustWhereItIs) {
+  struct Case {
+    const char* what;
+    void (*change)(FrameRecord&);
+    PixelRect where;
+  };
+  const Case cases[] = {
+      {"the mesh was made anew", [](FrameRecord& f) { ++f.meshes[1].version; }, {{0, 650}, {100, 740}}},
+      {"its material's colour",
+       [](FrameRecord& f) { f.meshes[1].materials[0].values.set("_Color", glm::vec4(0.5f)); },
+       {{0, 650}, {100, 740}}},
+      {"its shader", [](FrameRecord& f) { f.meshes[1].materials[0].shader = "Unlit"; }, {{0, 650}, {100, 740}}},
+      {"a label drawn again", [](FrameRecord& f) { f.quads[1].drawing = 7; }, {{99, 39}, {441, 141}}},
+      {"a rectangle's picture", [](FrameRecord& f) { f.quads[1].texture = 3; }, {{99, 39}, {441, 141}}},
+  };
+  for (const Case& c : cases) {
+    FrameDamage d;
+    d.next(menu());
+    FrameRecord f = menu();
+    c.change(f);
+    EXPECT_EQ(d.next(f), std::vector<PixelRect>{c.where}) << c.what;
+  }
+}
+
 TEST(FrameDamage, WhatAppearsOrGoesIsDrawnAgainWhereItIsOrWas) {
   FrameDamage d;
   d.next(menu());
@@ -109,8 +138,18 @@ TEST(FrameDamage, AChangeOfWhatTheWholePictureHangsOnIsTheWholeScreen) {
   const Case cases[] = {
       {"the camera turned", [](FrameRecord& f) { f.view[3].x += 0.01f; }},
       {"the light", [](FrameRecord& f) { f.lightColor.r += 0.1f; }},
-      {"the screen's size", [](FrameRecord& f) { f.screen = {541, 960}; }},
-      {"what the interface covers", [](FrameRecord& f) { f.covered = {{0, 0}, {10, 10}}; }},
+      {"the sky's colour", [](FrameRecord& f) { f.background.b -= 0.1f; }},
+      {"a value every shader sees", [](FrameRecord& f) { f.globals.set("_Time", 1.0f); }},
+      {"the passes made anew", [](FrameRecord& f) { ++f.pipeline; }},
+      {"a pass switched off", [](FrameRecord& f) { f.active = {false}; }},
+      {"the screen's size",
+       [](FrameRecord& f) {
+         f.screen = {541, 960};
+       }},
+      {"what the interface covers",
+       [](FrameRecord& f) {
+         f.covered = {{0, 0}, {10, 10}};
+       }},
       {"particles", [](FrameRecord& f) { f.whole = true; }},
   };
   for (const Case& c : cases) {

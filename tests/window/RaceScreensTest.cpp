@@ -18,9 +18,11 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RendererFeature.h"
 #include "engine/render/RenderingData.h"
+#include "engine/render/gl/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/window/SdlWindow.h"
 #include "engine/window/WindowBackend.h"
 #include "game/content/DataManager.h"
 #include "game/presentation/OutlinePass.h"
@@ -223,11 +225,22 @@ TEST(RaceScreens, TheMenuGlobesOutlineIsFoundAllRoundIt) {
 
 // A screen left alone is drawn again only where it changes (in the main menu the plane going round the
 // globe, the clouds and the hand of the spin hint; the start screen's and the character screen's
-// drifting scenery): every frame so drawn is the same to the byte as the frame drawn whole.
+// drifting scenery), also right after a frame where nothing changed and with wider outlines: every
+// frame so drawn is the same to the byte as the frame drawn whole.
 TEST(RaceScreens, AScreenLeftAloneDrawnOnlyWhereItChangesIsTheWholeFrame) {
-  for (const char* scene : {"MainMenu", "StartMenu", "CharSelection"}) {
-    RaceWindow w(scene);
-    ASSERT_TRUE(w.launched && w.engine) << scene;
+  struct Case {
+    const char* scene;
+    int outline;  // pixels
+  };
+  for (const Case& c : {Case{"MainMenu", 2}, Case{"MainMenu", 3}, Case{"StartMenu", 2}, Case{"CharSelection", 2}}) {
+    RaceWindow w(c.scene);
+    ASSERT_TRUE(w.launched && w.engine) << c.scene;
+    auto* outline = w.engine->pipeline().findFeature<atlas::OutlineRenderer>();
+    ASSERT_TRUE(outline);
+    outline->passSettings.thickness = c.outline;
+    w.engine->pipeline().recreateFeatures();
+    const auto& renderer = static_cast<const engine::SdlWindow&>(*w.backend).renderer();
+    long fewest = 540L * 960L;
     w.seconds(1.0f);
     for (int i = 0; i < 3; ++i) {
       w.backend->drawCalmly(true);
@@ -235,14 +248,19 @@ TEST(RaceScreens, AScreenLeftAloneDrawnOnlyWhereItChangesIsTheWholeFrame) {
       for (int k = 0; k < 3; ++k) {
         w.seconds(0.3f);
         w.backend->present(*w.engine);  // in part
+        fewest = std::min(fewest, renderer.pixelsDrawn());
+        w.backend->present(*w.engine);  // nothing changed
+        EXPECT_EQ(renderer.pixelsDrawn(), 0);
       }
-      const std::string name = std::string(scene) + "-" + std::to_string(i);
+      const std::string name = std::string(c.scene) + "-" + std::to_string(c.outline) + "-" + std::to_string(i);
       const Shot part = w.redraw(name + "-calm");
       w.backend->drawCalmly(false);
       const Shot whole = w.redraw(name + "-whole");
       ASSERT_EQ(part.rgba.size(), whole.rgba.size());
       EXPECT_EQ(differingPixels(part, whole), 0) << name;
     }
+    EXPECT_GT(fewest, 0) << c.scene << " changes";
+    EXPECT_LT(fewest, 540L * 960L / 2) << c.scene << " is drawn in part";
   }
 }
 

@@ -66,7 +66,8 @@ bool sameWhole(const FrameRecord& a, const FrameRecord& b) {
   return a.screen == b.screen && a.gap == b.gap && a.view == b.view && a.projection == b.projection &&
          a.background == b.background && a.clears == b.clears && a.light == b.light &&
          a.lightDirection == b.lightDirection && a.lightColor == b.lightColor && a.ambient == b.ambient &&
-         a.globals.entries() == b.globals.entries() && a.covered == b.covered && !a.whole && !b.whole;
+         a.globals.entries() == b.globals.entries() && a.pipeline == b.pipeline && a.active == b.active &&
+         a.covered == b.covered && !a.whole && !b.whole;
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ std::vector<PixelRect> FrameDamage::next(FrameRecord frame) {
   if (last_ && sameWhole(*last_, frame)) {
     changed.clear();
     const glm::ivec2 screen = frame.screen;
-    differing(last_->meshes, frame.meshes, [](const FrameRecord::Mesh& m) { return m.pixels; }, changed);
+    differing(
+        last_->meshes, frame.meshes, [](const FrameRecord::MeshDrawn& m) { return m.pixels; }, changed);
     differing(
         last_->quads, frame.quads, [screen](const UiRenderer::Quad& q) { return UiRenderer::pixelsOf(q, screen); },
         changed);

@@ -37,7 +37,7 @@ class LabelCache {
     // The end of the text (for a caret): x, and the bottom and top of the last line, in pixels from the
     // texture's lower-left corner.
     glm::ivec3 caret{0};
-    int revision = 0;  // how many times it was drawn
+    int revision = 0;      // how many times it was drawn
     uint64_t drawing = 0;  // which drawing of any label its texture holds: each one is new
   };
 

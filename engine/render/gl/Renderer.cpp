@@ -55,7 +55,7 @@ void Renderer::bindEngine(Engine& engine) {
   engine.pipeline().device = DeviceConventions{};
 }
 
-void Renderer::draw(Engine& engine, Output output, bool changesOnly) {
+long Renderer::draw(Engine& engine, Output output, bool changesOnly) {
   bindEngine(engine);
   ui_->prepare(engine, output.size);
   scene_->resize(scale_.sceneSize(output.size));
@@ -82,28 +82,40 @@ void Renderer::draw(Engine& engine, Output output, bool changesOnly) {
       clips = damage_->next(std::move(frame));
       if (clips.empty()) {
         temporaries_->endFrame();
-        return;  // the image holds this frame already
+        return 0;  // the image holds this frame already
       }
       if (clips.size() == 1 && clips.front() == PixelRect{{0, 0}, output.size}) clips.clear();
     }
   }
-  // The image holds the frame before: only the changed rectangles are drawn again.
-  context_->setClips(clips);
-  ImageDesc desc;
-  desc.width = scene_->size().x;
-  desc.height = scene_->size().y;
-  for (size_t i = 0; i < cameras_.size(); ++i) {
-    context_->nextCamera(i == 0, i + 1 == cameras_.size());
-    engine.pipeline().renderCamera(*cameras_[i], *context_, desc);
+  auto drawIn = [&](const std::vector<PixelRect>& within) {
+    context_->setClips(within);
+    ImageDesc desc;
+    desc.width = scene_->size().x;
+    desc.height = scene_->size().y;
+    for (size_t i = 0; i < cameras_.size(); ++i) {
+      context_->nextCamera(i == 0, i + 1 == cameras_.size());
+      engine.pipeline().renderCamera(*cameras_[i], *context_, desc);
+    }
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, output.fbo);
+    if (!context_->pictureShown()) {
+      const float black[4] = {0, 0, 0, 1};
+      context_->inClips(kEverywhere, [&] { gl_.ClearBufferfv(GL_COLOR, 0, black); });
+    }
+    ui_->draw(within);
+    context_->setClips({});
+  };
+  drawIn(clips);
+  if (!clips.empty() && context_->passesChanged()) {
+    // The passes were cut to the rectangles on what the frame before showed of them: all of it anew.
+    damage_->forget();
+    clips.clear();
+    drawIn(clips);
   }
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, output.fbo);
-  if (!context_->pictureShown()) {
-    const float black[4] = {0, 0, 0, 1};
-    context_->inClips(SceneContext::kEverywhere, [&] { gl_.ClearBufferfv(GL_COLOR, 0, black); });
-  }
-  ui_->draw(clips);
-  context_->setClips({});
   temporaries_->endFrame();
+  if (clips.empty()) return static_cast<long>(output.size.x) * output.size.y;
+  long drawn = 0;
+  for (const PixelRect& c : clips) drawn += static_cast<long>(c.size().x) * c.size().y;
+  return drawn;
 }
 
 void Renderer::render(Engine& engine, glm::ivec2 size) {
@@ -116,7 +128,7 @@ void Renderer::render(Engine& engine, glm::ivec2 size) {
       frame_ = makeImage(gl_, shown.x, shown.y, true, false);
       damage_->forget();
     }
-    draw(engine, Output{frame_.fbo, shown}, true);
+    pixelsDrawn_ = draw(engine, Output{frame_.fbo, shown}, true);
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl_.BlitFramebuffer(0, 0, shown.x, shown.y, 0, 0, shown.x, shown.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -125,7 +137,7 @@ void Renderer::render(Engine& engine, glm::ivec2 size) {
   } else {
     frameShown_ = false;
     damage_->forget();
-    draw(engine, Output{0, shown}, false);
+    pixelsDrawn_ = draw(engine, Output{0, shown}, false);
   }
   shownSize_ = shown;
   if (adapting_ && !timedOutside_ && scale_.config().automatic) {

@@ -59,11 +59,15 @@ class Renderer {
   // from the one before (FrameDamage), then shown whole; a frame that cannot be cut (more than one
   // camera, the 3D picture at a share of the screen, a pass that reads whole images) is drawn whole.
   void redrawOnlyChanges(bool on) { onlyChanges_ = on; }
+  // The pixels that the last frame shown drew: all of the screen's, or those of the rectangles it drew
+  // again in part (none when nothing changed).
+  long pixelsDrawn() const { return pixelsDrawn_; }
 
  private:
   void bindEngine(Engine& engine);
-  // With `changesOnly`, only where the frame differs from the one before on the same output.
-  void draw(Engine& engine, Output output, bool changesOnly);
+  // With `changesOnly`, only where the frame differs from the one before on the same output. Gives the
+  // pixels drawn.
+  long draw(Engine& engine, Output output, bool changesOnly);
 
   const Api& gl_;
   std::unique_ptr<ShaderLibrary> shaders_;
@@ -84,8 +88,9 @@ class Renderer {
   Image capture_;
   uint64_t frames_ = 0;
   bool onlyChanges_ = false;
-  Image frame_;  // the frame drawn in part
+  Image frame_;              // the frame drawn in part
   bool frameShown_ = false;  // the last frame shown is in frame_
+  long pixelsDrawn_ = 0;
   std::unique_ptr<FrameDamage> damage_;
 };
 

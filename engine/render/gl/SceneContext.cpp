@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RendererFeature.h"
 #include "engine/render/RenderingData.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/render/gl/FrameDamage.h"
@@ -159,8 +160,6 @@ void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
   output_ = output;
   covered_ = covered;
   shown_ = false;
-  passReach_ = reachSoFar_;
-  reachSoFar_ = 0;
   // The 3D view is left out a little inside what is covered, in the scene's own pixels.
   sceneCovered_ = throughCovered_ = {};
   if (!covered.empty()) {
@@ -172,11 +171,6 @@ void SceneContext::prepare(Engine& engine, Output output, PixelRect covered) {
     throughCovered_.lo = glm::ivec2(glm::ceil(glm::vec2(covered.lo) * toScene)) + 2;
     throughCovered_.hi = glm::ivec2(glm::floor(glm::vec2(covered.hi) * toScene)) - 2;
   }
-}
-
-void SceneContext::setScissor(const PixelRect& r) const {
-  gl_.Enable(GL_SCISSOR_TEST);
-  gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
 }
 
 void SceneContext::record(const Camera& camera, int margin, FrameRecord& frame) const {
@@ -191,14 +185,16 @@ void SceneContext::record(const Camera& camera, int margin, FrameRecord& frame) 
     frame.ambient = light_->ambient;
   }
   frame.globals = pipeline_->globals();
+  frame.pipeline = pipeline_->revision();
+  for (const auto& feature : pipeline_->features()) frame.active.push_back(feature->isActive);
   frame.covered = sceneCovered_;
   frame.whole = !particles_.empty();
   const glm::mat4 clip = frame.projection * frame.view;
   const glm::ivec2 size = res_.scene.size();
   for (const MeshRenderer* r : renderers_) {
-    FrameRecord::Mesh m;
+    FrameRecord::MeshDrawn m;
     m.renderer = r;
-    m.mesh = r->mesh.get();
+    m.mesh = r->mesh;
     m.version = r->mesh->version();
     m.model = r->object().transform().localToWorld();
     m.backdrop = r->backdrop;
@@ -216,6 +212,10 @@ void SceneContext::record(const Camera& camera, int margin, FrameRecord& frame) 
 void SceneContext::nextCamera(bool first, bool last) {
   firstCamera_ = first;
   lastCamera_ = last;
+  if (first) {
+    framePasses_.clear();
+    reachSoFar_ = 0;
+  }
 }
 
 void SceneContext::beginCamera(const RenderingData& data, PassInput inputs) {
@@ -536,6 +536,11 @@ void SceneContext::present() {
 
 void SceneContext::endCamera(const RenderingData&) {
   if (lastCamera_ && !onOutput_) present();
+  if (lastCamera_) {
+    passesChanged_ = framePasses_ != lastPasses_;
+    lastPasses_ = std::move(framePasses_);
+    passReach_ = reachSoFar_;
+  }
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Disable(GL_CULL_FACE);
 }
@@ -841,6 +846,8 @@ void SceneContext::drawFullScreen(const Target& source, const Target& destinatio
 }
 
 void SceneContext::blit(const RenderCommand& c) {
+  framePasses_.push_back({c.material, c.material ? c.material->values() : ShaderValues{}, c.source, c.destination,
+                          c.pass, c.nearObjects, c.nearDepthJump, c.nearNormalJump});
   if (c.source.kind == RenderTarget::Kind::CameraTarget ||
       (c.destination.kind == RenderTarget::Kind::CameraColor && onOutput_)) {
     if (!warnedTarget_)

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/RenderTargets.h"
 #include "engine/render/gl/UiRenderer.h"
@@ -21,7 +22,6 @@ class Material;
 class MeshRenderer;
 class ParticleEffect;
 class RenderPipeline;
-class ShaderValues;
 struct RenderCommand;
 }  // namespace engine
 
@@ -72,12 +72,11 @@ class SceneContext : public RenderContext {
   // Draws from now on only inside `clips` (output pixels; none: everywhere). The scene's images keep
   // what was drawn before outside them, so this is for a frame at the output's own size.
   void setClips(std::vector<PixelRect> clips) { clips_ = std::move(clips); }
-  // Calls `draw` once for each clip that `area` reaches into, with the scissor on the part of `area`
-  // inside it; once with the scissor on `area` when there are no clips (none at all for kEverywhere).
-  // The scissor is off afterwards.
+  // `draw` within the clips (gl::inClips).
   template <class Draw>
-  void inClips(const PixelRect& area, Draw&& draw) const;
-  static constexpr PixelRect kEverywhere{{0, 0}, {1 << 30, 1 << 30}};
+  void inClips(const PixelRect& area, Draw&& draw) const {
+    gl::inClips(gl_, clips_, area, std::forward<Draw>(draw));
+  }
   // What this frame draws, for telling it from the one before: the camera's view, the light, and each
   // mesh with the pixels it may change (`margin` more all round).
   void record(const Camera& camera, int margin, FrameRecord& frame) const;
@@ -85,6 +84,8 @@ class SceneContext : public RenderContext {
   // read or wrote whole images (a smaller copy, another camera's, a material run everywhere), which a
   // clip cannot cut.
   int passReach() const { return passReach_; }
+  // Whether the last frame's full-screen draws differ from those of the frame before it.
+  bool passesChanged() const { return passesChanged_; }
 
   // Milliseconds of processor time spent in each named profiling scope during its last run.
   const std::map<std::string, double, std::less<>>& scopes() const { return scopeMillis_; }
@@ -193,8 +194,22 @@ class SceneContext : public RenderContext {
   PixelRect sceneCovered_;    // scene pixels the 3D view need not reach
   PixelRect throughCovered_;  // scene pixels a smaller picture drawn through a pass need not reach
   bool firstCamera_ = true, lastCamera_ = true;
-  void setScissor(const PixelRect& r) const;
   std::vector<PixelRect> clips_;
+  // A full-screen draw of the frame's passes.
+  struct PassDrawn {
+    const Material* material;
+    ShaderValues values;
+    RenderTarget source, destination;
+    int pass, nearObjects;
+    float nearDepthJump, nearNormalJump;
+    bool operator==(const PassDrawn& o) const {
+      return material == o.material && values.entries() == o.values.entries() && source == o.source &&
+             destination == o.destination && pass == o.pass && nearObjects == o.nearObjects &&
+             nearDepthJump == o.nearDepthJump && nearNormalJump == o.nearNormalJump;
+    }
+  };
+  std::vector<PassDrawn> framePasses_, lastPasses_;
+  bool passesChanged_ = false;
   int passReach_ = 0, reachSoFar_ = 0;
   bool onOutput_ = false;  // the camera's picture is on the output and its later objects go there
   bool shown_ = false;
@@ -215,24 +230,5 @@ class SceneContext : public RenderContext {
   std::map<std::string, double, std::less<>> scopeMillis_;
   bool warnedFeedback_ = false, warnedTarget_ = false;
 };
-
-template <class Draw>
-void SceneContext::inClips(const PixelRect& area, Draw&& draw) const {
-  if (clips_.empty()) {
-    if (area == kEverywhere) {
-      gl_.Disable(GL_SCISSOR_TEST);
-    } else {
-      setScissor(area);
-    }
-    draw();
-  }
-  for (const PixelRect& c : clips_) {
-    const PixelRect r{glm::max(area.lo, c.lo), glm::min(area.hi, c.hi)};
-    if (r.empty()) continue;
-    setScissor(r);
-    draw();
-  }
-  gl_.Disable(GL_SCISSOR_TEST);
-}
 
 }  // namespace engine::gl

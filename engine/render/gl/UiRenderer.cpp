@@ -158,21 +158,8 @@ void UiRenderer::draw(const std::vector<PixelRect>& clips) {
   bound_ = nullptr;
   blending_ = true;
   const glm::ivec2 screen(screen_);
-  for (const Quad& q : quads_) {
-    if (clips.empty()) {
-      drawQuad(q);
-      continue;
-    }
-    const PixelRect p = pixelsOf(q, screen);
-    for (const PixelRect& c : clips) {
-      const PixelRect r{glm::max(p.lo, c.lo), glm::min(p.hi, c.hi)};
-      if (r.empty()) continue;
-      gl_.Enable(GL_SCISSOR_TEST);
-      gl_.Scissor(r.lo.x, r.lo.y, r.size().x, r.size().y);
-      drawQuad(q);
-    }
-  }
-  gl_.Disable(GL_SCISSOR_TEST);
+  for (const Quad& q : quads_)
+    inClips(gl_, clips, clips.empty() ? kEverywhere : pixelsOf(q, screen), [&] { drawQuad(q); });
   gl_.BindVertexArray(0);
   gl_.Disable(GL_BLEND);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/PixelRect.h"
 
 namespace engine {
 class Canvas;
@@ -21,14 +22,6 @@ class LabelCache;
 class Program;
 class ShaderLibrary;
 class TextureCache;
-
-// A rectangle of screen pixels, [lo, hi).
-struct PixelRect {
-  glm::ivec2 lo{0}, hi{0};
-  bool empty() const { return hi.x <= lo.x || hi.y <= lo.y; }
-  glm::ivec2 size() const { return hi - lo; }
-  bool operator==(const PixelRect&) const = default;
-};
 
 // Draws every active canvas over the 3D view, lowest sortOrder first and, within a canvas, in hierarchy
 // order: images (colour, picture, partial fill, rounded corners, shadow), text labels, the pressed and
@@ -53,7 +46,7 @@ class UiRenderer {
   // into their textures here.
   void prepare(Engine& engine, glm::ivec2 screen);
   // Draws what prepare gathered into the bound framebuffer; with `clips`, only inside them.
-  void draw(const std::vector<PixelRect>& clips = {});
+  void draw(const std::vector<PixelRect>& clips);
   // The screen rectangle under an opaque image of this frame, or empty.
   const PixelRect& coveredRect() const { return covered_; }
 
