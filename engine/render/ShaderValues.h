@@ -31,6 +31,8 @@ class ShaderValues {
   std::optional<T> get(std::string_view name) const;
 
   const std::vector<std::pair<int, Value>>& entries() const { return entries_; }
+  // The same values set in the same order.
+  bool operator==(const ShaderValues&) const = default;
 
  private:
   std::vector<std::pair<int, Value>> entries_;

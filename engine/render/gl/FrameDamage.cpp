@@ -5,7 +5,7 @@
 namespace engine::gl {
 namespace {
 
-// The most rectangles a frame is drawn again in: each costs its own run through the frame's draws.
+// The most rectangles a frame is drawn again in: each draw is made once for each rectangle it reaches.
 constexpr size_t kMostRects = 6;
 
 PixelRect unite(const PixelRect& a, const PixelRect& b) { return {glm::min(a.lo, b.lo), glm::max(a.hi, b.hi)}; }
@@ -66,8 +66,8 @@ bool sameWhole(const FrameRecord& a, const FrameRecord& b) {
   return a.screen == b.screen && a.gap == b.gap && a.view == b.view && a.projection == b.projection &&
          a.background == b.background && a.clears == b.clears && a.light == b.light &&
          a.lightDirection == b.lightDirection && a.lightColor == b.lightColor && a.ambient == b.ambient &&
-         a.globals.entries() == b.globals.entries() && a.pipeline == b.pipeline && a.active == b.active &&
-         a.covered == b.covered && !a.whole && !b.whole;
+         a.globals == b.globals && a.pipeline == b.pipeline && a.active == b.active && a.covered == b.covered &&
+         !a.whole && !b.whole;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ std::vector<PixelRect> FrameDamage::next(FrameRecord frame) {
     differing(
         last_->quads, frame.quads, [screen](const UiRenderer::Quad& q) { return UiRenderer::pixelsOf(q, screen); },
         changed);
-    for (PixelRect& r : changed) r = {glm::max(r.lo, all.lo), glm::min(r.hi, all.hi)};
+    for (PixelRect& r : changed) r = r.within(all);
     std::erase_if(changed, [](const PixelRect& r) { return r.empty(); });
     join(changed, frame.gap);
   }

@@ -24,10 +24,7 @@ struct FrameRecord {
     std::string shader;
     bool transparent = false;
     ShaderValues values;
-    bool operator==(const MaterialDrawn& o) const {
-      return material == o.material && shader == o.shader && transparent == o.transparent &&
-             values.entries() == o.values.entries();
-    }
+    bool operator==(const MaterialDrawn&) const = default;
   };
   // A mesh drawn: what it shows and where it stands, and the screen pixels it may change, its outline
   // included.

@@ -11,6 +11,8 @@ struct PixelRect {
   glm::ivec2 lo{0}, hi{0};
   bool empty() const { return hi.x <= lo.x || hi.y <= lo.y; }
   glm::ivec2 size() const { return hi - lo; }
+  // The part of it inside `other` (empty when they do not meet).
+  PixelRect within(const PixelRect& other) const { return {glm::max(lo, other.lo), glm::min(hi, other.hi)}; }
   bool operator==(const PixelRect&) const = default;
 };
 
@@ -34,7 +36,7 @@ void inClips(const Api& gl, const std::vector<PixelRect>& clips, const PixelRect
     draw();
   }
   for (const PixelRect& c : clips) {
-    const PixelRect r{glm::max(area.lo, c.lo), glm::min(area.hi, c.hi)};
+    const PixelRect r = area.within(c);
     if (r.empty()) continue;
     scissor(r);
     draw();

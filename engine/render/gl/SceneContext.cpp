@@ -831,12 +831,9 @@ void SceneContext::drawFullScreen(const Target& source, const Target& destinatio
     };
     auto inRects = [&](const std::vector<Tiles>& rects) {
       for (const Tiles& t : rects) {
-        const glm::ivec2 lo = toPixels(t.lo), hi = toPixels(t.hi + 1);
-        for (const PixelRect& r : regions) {
-          const glm::ivec2 a = glm::max(lo, r.lo), b = glm::min(hi, r.hi);
-          if (b.x <= a.x || b.y <= a.y) continue;
-          drawIn({a, b});
-        }
+        const PixelRect tiles{toPixels(t.lo), toPixels(t.hi + 1)};
+        for (const PixelRect& r : regions)
+          if (const PixelRect part = tiles.within(r); !part.empty()) drawIn(part);
       }
     };
     if (!nearRects_.empty() && bindFullScreen(source, material, defines)) inRects(nearRects_);

@@ -202,11 +202,7 @@ class SceneContext : public RenderContext {
     RenderTarget source, destination;
     int pass, nearObjects;
     float nearDepthJump, nearNormalJump;
-    bool operator==(const PassDrawn& o) const {
-      return material == o.material && values.entries() == o.values.entries() && source == o.source &&
-             destination == o.destination && pass == o.pass && nearObjects == o.nearObjects &&
-             nearDepthJump == o.nearDepthJump && nearNormalJump == o.nearNormalJump;
-    }
+    bool operator==(const PassDrawn&) const = default;
   };
   std::vector<PassDrawn> framePasses_, lastPasses_;
   bool passesChanged_ = false;
