@@ -10,8 +10,6 @@ constexpr size_t kMostRects = 6;
 
 PixelRect unite(const PixelRect& a, const PixelRect& b) { return {glm::min(a.lo, b.lo), glm::max(a.hi, b.hi)}; }
 
-long area(const PixelRect& r) { return static_cast<long>(r.size().x) * static_cast<long>(r.size().y); }
-
 // Whether a and b come within `gap` pixels of each other.
 bool near(const PixelRect& a, const PixelRect& b, int gap) {
   return a.lo.x <= b.hi.x + gap && b.lo.x <= a.hi.x + gap && a.lo.y <= b.hi.y + gap && b.lo.y <= a.hi.y + gap;
@@ -48,7 +46,7 @@ void join(std::vector<PixelRect>& rects, int gap) {
     long least = -1;
     for (size_t i = 0; i < rects.size(); ++i)
       for (size_t j = i + 1; j < rects.size(); ++j) {
-        const long growth = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        const long growth = unite(rects[i], rects[j]).area() - rects[i].area() - rects[j].area();
         if (least < 0 || growth < least) {
           least = growth;
           bi = i;

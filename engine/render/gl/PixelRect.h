@@ -11,6 +11,7 @@ struct PixelRect {
   glm::ivec2 lo{0}, hi{0};
   bool empty() const { return hi.x <= lo.x || hi.y <= lo.y; }
   glm::ivec2 size() const { return hi - lo; }
+  long area() const { return empty() ? 0 : static_cast<long>(size().x) * static_cast<long>(size().y); }
   // The part of it inside `other` (empty when they do not meet).
   PixelRect within(const PixelRect& other) const { return {glm::max(lo, other.lo), glm::min(hi, other.hi)}; }
   bool operator==(const PixelRect&) const = default;

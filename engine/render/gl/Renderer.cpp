@@ -112,9 +112,9 @@ long Renderer::draw(Engine& engine, Output output, bool changesOnly) {
     drawIn(clips);
   }
   temporaries_->endFrame();
-  if (clips.empty()) return static_cast<long>(output.size.x) * output.size.y;
+  if (clips.empty()) return PixelRect{{0, 0}, output.size}.area();
   long drawn = 0;
-  for (const PixelRect& c : clips) drawn += static_cast<long>(c.size().x) * c.size().y;
+  for (const PixelRect& c : clips) drawn += c.area();
   return drawn;
 }
 
