@@ -77,6 +77,11 @@ constexpr float kDepthStep = 2.0f / 65536.0f;
 // The widest angle off the camera's axis, in radians, at which a ball's outline counts as in front.
 constexpr float kInFront = 1.5f;
 
+// The whole pixels a box of pixels (pixelsOf) touches, `margin` more all round.
+PixelRect wholePixels(const glm::vec4& box, int margin) {
+  return {glm::ivec2(glm::floor(glm::vec2(box))) - margin, glm::ivec2(glm::ceil(glm::vec2(box.z, box.w))) + margin};
+}
+
 }  // namespace
 
 float SceneContext::PixelRays::largestCos(glm::vec2 lo, glm::vec2 hi, const glm::vec3& towards) const {
@@ -202,9 +207,10 @@ void SceneContext::record(const Camera& camera, int margin, FrameRecord& frame) 
       if (const Material* mat = r->material(i))
         m.materials.push_back({mat, mat->shader(), mat->transparent, mat->values()});
     const glm::vec4 p = pixelsOf(r->mesh->bounds().center, r->mesh->bounds().extent, clip * m.model);
-    if (p.x <= p.z)
-      m.pixels = {glm::clamp(glm::ivec2(glm::floor(glm::vec2(p))) - margin, glm::ivec2(0), size),
-                  glm::clamp(glm::ivec2(glm::ceil(glm::vec2(p.z, p.w))) + margin, glm::ivec2(0), size)};
+    if (p.x <= p.z) {
+      const PixelRect r = wholePixels(p, margin);
+      m.pixels = {glm::clamp(r.lo, glm::ivec2(0), size), glm::clamp(r.hi, glm::ivec2(0), size)};
+    }
     frame.meshes.push_back(std::move(m));
   }
 }
@@ -375,7 +381,7 @@ void SceneContext::drawMesh(const MeshRenderer& r, bool transparent, const Rende
   PixelRect area = kEverywhere;
   if (!clips_.empty()) {
     if (pixels.x > pixels.z) return;
-    area = {glm::ivec2(glm::floor(glm::vec2(pixels))) - 1, glm::ivec2(glm::ceil(glm::vec2(pixels.z, pixels.w))) + 1};
+    area = wholePixels(pixels, 1);
   }
   const MeshCache::Buffers& b = res_.meshes.get(r.mesh);
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
